@@ -1,0 +1,16 @@
+# Run by each layer's target: fails when one of FILES includes a header from outside the VISIBLE folders.
+cmake_minimum_required(VERSION 3.25)
+list(JOIN NESTED "|" nested_pattern)
+
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} includes REGEX "^#include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\"(${nested_pattern})/" OR line MATCHES "\"([^/\"]*)")
+      if(NOT CMAKE_MATCH_1 IN_LIST VISIBLE OR line MATCHES "\\.\\./")
+        message(SEND_ERROR "${file}: ${line} reaches outside this layer and those below it")
+      endif()
+    elseif(STANDARD_ONLY AND NOT line MATCHES "<[a-z_]+>")
+      message(SEND_ERROR "${file}: ${line} is a library that only the engine and the desktop may use")
+    endif()
+  endforeach()
+endforeach()
