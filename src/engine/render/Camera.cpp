@@ -17,8 +17,8 @@ Camera* Camera::Main() {
 }
 
 void Camera::Bind(Fields& fields) {
-    PELMORA_BIND(fields, fieldOfView, nearClip, farClip, orthographic, orthographicSize, clear, background,
-                 cullingMask, depth);
+    PELMORA_BIND(fields, fieldOfView, nearClip, farClip, orthographic, orthographicSize, clear, background, cullingMask,
+                 depth);
 }
 
 void Camera::OnEnable() {

@@ -25,12 +25,12 @@ struct DrawList {
     Vec3 cameraPosition{0};
     std::vector<DrawItem> items;
 
-    void Add(SharedMesh mesh, Material* material, const MaterialPropertyBlock* block, const Mat4& model,
+    // `center` is where the drawing stands in the world, for ordering blended things.
+    void Add(SharedMesh mesh, Material* material, const MaterialPropertyBlock* block, const Mat4& model, Vec3 center,
              int sortingOrder, bool castShadows) {
         if (!mesh || !material || mesh->indices.empty()) return;
-        const Vec3 position(model[3]);
         items.push_back({std::move(mesh), material, block && !block->IsEmpty() ? block : nullptr, model,
-                         material->RenderQueue(), sortingOrder, Distance(position, cameraPosition), castShadows});
+                         material->RenderQueue(), sortingOrder, Distance(center, cameraPosition), castShadows});
     }
 };
 

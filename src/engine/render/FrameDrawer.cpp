@@ -150,10 +150,10 @@ void FrameDrawer::SetFrameUniforms(ShaderProgram& program, const View& view) {
 
 void FrameDrawer::ApplyDrawState(const Material& material) {
     const bool transparent = material.IsTransparent();
-    const auto source = BlendFactor(material.GetInt(
-        "_SrcBlend", int(transparent ? BlendFactor::SourceAlpha : BlendFactor::One)));
-    const auto destination = BlendFactor(material.GetInt(
-        "_DstBlend", int(transparent ? BlendFactor::OneMinusSourceAlpha : BlendFactor::Zero)));
+    const auto source =
+        BlendFactor(material.GetInt("_SrcBlend", int(transparent ? BlendFactor::SourceAlpha : BlendFactor::One)));
+    const auto destination = BlendFactor(
+        material.GetInt("_DstBlend", int(transparent ? BlendFactor::OneMinusSourceAlpha : BlendFactor::Zero)));
     if (source == BlendFactor::One && destination == BlendFactor::Zero) {
         glDisable(GL_BLEND);
     } else {

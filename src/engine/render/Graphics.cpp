@@ -1,10 +1,10 @@
 #include "engine/render/Graphics.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
@@ -214,8 +214,8 @@ std::vector<std::uint8_t> Graphics::Capture(int width, int height) {
 bool Graphics::Screenshot(const std::string& path, int width, int height) {
     auto pixels = Capture(width, height);
     if (pixels.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!written) Console::Error(Format("Cannot write the picture {}: {}", path, IMG_GetError()));
     SDL_FreeSurface(surface);

@@ -1,10 +1,10 @@
 #include "engine/render/GraphicsContext.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <cstring>
 #include <string_view>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 
 #include "engine/render/GL.h"
 
@@ -62,8 +62,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
     EGLint configCount = 0;
     const bool haveConfig = eglChooseConfig(display, configAttributes, &config, 1, &configCount) && configCount > 0;
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    EGLContext context = eglCreateContext(display, haveConfig ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                          contextAttributes);
+    EGLContext context =
+        eglCreateContext(display, haveConfig ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) throw GraphicsError("Cannot draw without a window: no OpenGL ES 3 context");
     made->context = context;
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldBounds.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 
 namespace Pelmora {
@@ -17,7 +18,8 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Collect(DrawList& list, const Camera& /*camera*/) {
-    list.Add(mesh, SharedMaterialOrNull(), &propertyBlock, GetTransform().WorldMatrix(), sortingOrder, castShadows);
+    list.Add(mesh, SharedMaterialOrNull(), &propertyBlock, GetTransform().WorldMatrix(), WorldBounds().Center(),
+             sortingOrder, castShadows);
 }
 
 void MeshRenderer::Bind(Fields& fields) {

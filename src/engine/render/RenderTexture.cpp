@@ -46,7 +46,7 @@ void RenderTexture::Upload() {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Console::Error(Format("The render texture {} ({}x{}) cannot be drawn into", name, width, height));
+        Console::Error(Pelmora::Format("The render texture {} ({}x{}) cannot be drawn into", name, width, height));
     }
     // Until a camera draws into it, it is clear.
     glClearColor(0, 0, 0, 0);

@@ -1,7 +1,8 @@
 #include "engine/render/Shader.h"
 
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
@@ -15,7 +16,8 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(std::size_t(std::max(length, 1)), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
               : glGetShaderInfoLog(object, length, nullptr, log.data());

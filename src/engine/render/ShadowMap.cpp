@@ -74,8 +74,8 @@ void ShadowMap::Render(const std::vector<const DrawItem*>& casters, Vec3 towards
         low = glm::min(low, seen);
         high = glm::max(high, seen);
     }
-    const Mat4 projection = glm::ortho(low.x - margin, high.x + margin, low.y - margin, high.y + margin,
-                                       -high.z - margin, -low.z + margin);
+    const Mat4 projection =
+        glm::ortho(low.x - margin, high.x + margin, low.y - margin, high.y + margin, -high.z - margin, -low.z + margin);
     const Mat4 viewProjection = projection * view;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

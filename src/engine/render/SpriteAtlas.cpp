@@ -100,16 +100,17 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name, const std::vect
     for (const auto& picture : pictures) {
         const Texture* texture = picture->texture.get();
         if (!texture || texture->Format() != PixelFormat::Rgba8 || texture->Pixels().empty()) {
-            Console::Error(Format("The sprite {} cannot join the atlas {}: it has no pixels to copy", picture->name,
-                                  name));
+            Console::Error(
+                Format("The sprite {} cannot join the atlas {}: it has no pixels to copy", picture->name, name));
             continue;
         }
         const int width = int(picture->rect.Size().x);
         const int height = int(picture->rect.Size().y);
         std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
         for (int row = 0; row < height; ++row) {
-            const auto* from = texture->Pixels().data() +
-                               (std::size_t(picture->rect.min.y + row) * texture->Width() + int(picture->rect.min.x)) * 4;
+            const auto* from =
+                texture->Pixels().data() +
+                (std::size_t(picture->rect.min.y + row) * texture->Width() + int(picture->rect.min.x)) * 4;
             std::memcpy(pixels.data() + std::size_t(row) * width * 4, from, std::size_t(width) * 4);
         }
         Item item{picture.get(), std::move(pixels), width, height, {}};

@@ -1,10 +1,10 @@
 #include "engine/render/Texture.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
@@ -43,13 +43,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name, int svgWidth, int 
     const auto path = Resources::FindPath(name).value_or(std::string(name));
     SDL_Surface* read = ReadImage(path, svgWidth, svgHeight);
     if (!read) {
-        Console::Error(Format("Cannot read the image {}: {}", name, IMG_GetError()));
+        Console::Error(Pelmora::Format("Cannot read the image {}: {}", name, IMG_GetError()));
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(read);
     if (!rgba) {
-        Console::Error(Format("Cannot convert the image {}: {}", name, SDL_GetError()));
+        Console::Error(Pelmora::Format("Cannot convert the image {}: {}", name, SDL_GetError()));
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture(rgba->w, rgba->h, PixelFormat::Rgba8));
@@ -76,11 +76,11 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat 
 
 bool Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
     const int bytes = BytesPerPixel(format);
-    const bool inside = x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && x + blockWidth <= width &&
-                        y + blockHeight <= height;
+    const bool inside =
+        x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && x + blockWidth <= width && y + blockHeight <= height;
     if (!inside || block.size() < std::size_t(blockWidth) * blockHeight * bytes) {
-        Console::Error(Format("The texture {} ({}x{}) refused a block of {}x{} at ({}, {})", name, width, height,
-                              blockWidth, blockHeight, x, y));
+        Console::Error(Pelmora::Format("The texture {} ({}x{}) refused a block of {}x{} at ({}, {})", name, width,
+                                       height, blockWidth, blockHeight, x, y));
         return false;
     }
     for (int row = 0; row < blockHeight; ++row) {
