@@ -52,6 +52,7 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
     ~OffscreenTarget() {
+        if (generation != GraphicsDevice::Generation()) return;  // it went with its context
         glDeleteRenderbuffers(2, buffers);
         glDeleteFramebuffers(1, &framebuffer);
     }
@@ -61,14 +62,20 @@ public:
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    bool Fits(int w, int h) const { return w == width && h == height; }
+
+    // Resolves into another framebuffer of the same size.
+    void BlitTo(GLuint target) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
 
     // Rows from the top, four bytes a pixel, resolved into one sample.
     std::vector<std::uint8_t> Read() const {
         OffscreenTarget resolved(width, height, 0);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
+        BlitTo(resolved.framebuffer);
         std::vector<std::uint8_t> bottomUp(std::size_t(width) * height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -85,6 +92,7 @@ private:
     int height;
     unsigned framebuffer = 0;
     unsigned buffers[2] = {0, 0};
+    std::uint64_t generation = GraphicsDevice::Generation();
 };
 
 }  // namespace
@@ -97,6 +105,11 @@ struct Graphics::State {
     int overlaySequence = 0;
     FrameDrawer drawer;
     Statistics lastFrame;
+
+    // Where a multisampled window frame is drawn before it is resolved into the window.
+    std::unique_ptr<OffscreenTarget> windowTarget;
+    std::uint64_t windowGeneration = 0;
+    int windowTargetSamples = 0;
 };
 
 Graphics::Graphics() : state(std::make_unique<State>()) {}
@@ -138,8 +151,37 @@ void Graphics::RemoveOverlayPasses(const Tracked& owner) {
 }
 
 void Graphics::DrawFrame(int width, int height) {
-    GLint frame = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (bound != 0 || width <= 0 || height <= 0) {
+        DrawFrameInto(GLuint(bound), width, height);
+        return;
+    }
+    // A window: multisampled through a framebuffer of our own, unless the renderer is too slow for it.
+    if (state->windowGeneration != GraphicsDevice::Generation()) {
+        state->windowTarget.reset();
+        state->windowGeneration = GraphicsDevice::Generation();
+        state->windowTargetSamples = windowSamples > 0              ? windowSamples
+                                     : GraphicsDevice::IsSoftware() ? 1
+                                                                    : multisamples;
+    }
+    if (state->windowTargetSamples <= 1) {
+        DrawFrameInto(0, width, height);
+        return;
+    }
+    if (!state->windowTarget || !state->windowTarget->Fits(width, height)) {
+        state->windowTarget = std::make_unique<OffscreenTarget>(width, height, state->windowTargetSamples);
+    }
+    state->windowTarget->Bind();
+    DrawFrameInto(0, width, height, true);
+    state->windowTarget->BlitTo(0);
+}
+
+void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWindowTarget) {
+    // Cameras without a texture draw into the frame, which is the window's own target when it has one.
+    GLint bound = GLint(frame);
+    if (intoWindowTarget) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    frame = GLuint(bound);
 
     // The brightest sun lights the world.
     const Light* sun = nullptr;
@@ -216,6 +258,7 @@ bool Graphics::Screenshot(const std::string& path, int width, int height) {
     if (pixels.empty()) return false;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;  // a frame is opaque
     const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!written) Console::Error(Format("Cannot write the picture {}: {}", path, IMG_GetError()));
     SDL_FreeSurface(surface);
