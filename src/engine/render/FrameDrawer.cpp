@@ -78,13 +78,21 @@ void FrameDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
         renderer->Collect(list, camera);
     }
 
-    // Shadows of the casters near the camera, when there is a sun.
-    std::vector<const DrawItem*> casters;
+    // Shadows of the casters near the camera, seen or not, when there is a sun.
+    DrawList casting{view.position, {}};
     if (shadowStrength > 0) {
-        for (const DrawItem& item : list.items) {
-            if (item.castShadows && item.distance < ShadowMap::reach) casters.push_back(&item);
+        for (Renderer* renderer : renderers) {
+            if (!renderer->castShadows || !renderer->IsRunning() ||
+                !camera.cullingMask.Contains(renderer->Object().layer)) {
+                continue;
+            }
+            if (Distance(renderer->WorldBounds().Center(), view.position) < ShadowMap::reach) {
+                renderer->Collect(casting, camera);
+            }
         }
     }
+    std::vector<const DrawItem*> casters;
+    for (const DrawItem& item : casting.items) casters.push_back(&item);
     shadows.Render(casters, towardsSun, meshes);
     rebindTarget();
 
