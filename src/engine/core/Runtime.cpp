@@ -60,7 +60,8 @@ Runtime::~Runtime() {
     while (!state->systems.empty()) {
         auto last = std::move(state->systems.back());
         state->systems.pop_back();
-        state->byType.erase(typeid(*last));
+        const System& system = *last;
+        state->byType.erase(typeid(system));
         last.reset();
     }
     current = nullptr;
