@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -15,7 +16,8 @@
 namespace Pelmora {
 namespace {
 
-Runtime* current = nullptr;
+// Atomic, since worker threads look for the runtime to post to it.
+std::atomic<Runtime*> current = nullptr;
 
 // The phases that run once a frame before the fixed steps, then those that run after them.
 constexpr FramePhase phasesBeforeSteps[] = {FramePhase::Input, FramePhase::Pointer, FramePhase::FirstFrame};
@@ -68,8 +70,9 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("No runtime exists");
-    return *current;
+    Runtime* const runtime = current;
+    if (!runtime) throw std::logic_error("No runtime exists");
+    return *runtime;
 }
 
 bool Runtime::Exists() {
