@@ -55,7 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : state(std::make_unique<State>()) {
 
 Runtime::~Runtime() {
     Guard([this] { quitting.Raise(); });
-    // Indexed, because a system may still make another while it shuts down.
+    // Indexed, because a system may still make another while it shuts down; that one is destroyed unasked.
     for (std::size_t index = state->systems.size(); index-- > 0;) {
         Guard([&] { state->systems[index]->Shutdown(); });
     }
