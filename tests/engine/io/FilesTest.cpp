@@ -56,11 +56,11 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
 TEST_F(FilesTest, NeverLeavesAHalfFile) {
     const std::string path = dataFolder / "big.json";
     const std::string small(1 << 16, 'a');
-    const std::string large(1 << 22, 'b');
+    const std::string large(1 << 20, 'b');
     ASSERT_TRUE(Files::WriteAtomically(path, small));
 
     // A writer that is killed at any moment, as a power cut would stop it, leaves one content or the other.
-    for (const int delayMilliseconds : {0, 1, 3, 7, 15, 30}) {
+    for (const int delayMilliseconds : {0, 1, 3, 7, 15, 30, 60}) {
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
