@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,7 +29,11 @@ protected:
 
     // Quits, and starts again on the same data folder.
     void Restart(std::uint64_t seed = 1);
+    void Restart(const RuntimeOptions& options);
     void Quit();
+
+    // Without a window, on this test's data folder.
+    RuntimeOptions Options(std::uint64_t seed = 1) const;
 
     // How many console lines have contained `text`.
     int LogCount(std::string_view text) const;
@@ -38,6 +44,7 @@ protected:
     int expectedFaults = 0;
 
 private:
+    int faultsSoFar = 0;  // of the runtimes that have quit
     mutable std::mutex logMutex;
     std::vector<std::string> log;
 };

@@ -28,9 +28,9 @@ struct Bounds {
 struct Mesh {
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;    // empty, or one for each position
-    std::vector<Vec2> uvs;        // empty, or one for each position
-    std::vector<Color> colors;    // empty, or one for each position
+    std::vector<Vec3> normals;           // empty, or one for each position
+    std::vector<Vec2> uvs;               // empty, or one for each position
+    std::vector<Color> colors;           // empty, or one for each position
     std::vector<std::uint32_t> indices;  // three for each triangle, counter-clockwise seen from the front
 
     // To be raised after every change, so that copies on the device are replaced.

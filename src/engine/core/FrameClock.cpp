@@ -1,0 +1,29 @@
+#include "engine/core/FrameClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pelmora {
+namespace {
+
+constexpr double stepTolerance = 1e-6;  // of a step
+
+}  // namespace
+
+int FrameClock::BeginFrame(double realSeconds) {
+    realDelta = std::max(realSeconds, 0.0);
+    realNow += realDelta;
+    ++frameCount;
+
+    scaledDelta = std::min(realDelta * scale, double(fixedStep) * maxStepsPerFrame);
+    now += scaledDelta;
+
+    // The backlog stays below one step, so the cap above also bounds the steps.
+    stepBacklog += scaledDelta;
+    // A hair's tolerance, so that sixty frames of a sixtieth make fifty steps of 0.02 s and not forty-nine.
+    const int steps = int(std::floor(stepBacklog / fixedStep + stepTolerance));
+    stepBacklog -= double(fixedStep) * steps;
+    return steps;
+}
+
+}  // namespace Pelmora
