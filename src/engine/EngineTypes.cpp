@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Pelmora {
@@ -8,6 +11,7 @@ void RegisterEngineTypes() {
     // Drawing
 
     // Physics
+    ComponentTypes::Register<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, WheelCollider>();
 
     // Effects and sound
 
