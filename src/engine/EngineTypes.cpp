@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -15,6 +18,7 @@ void RegisterEngineTypes() {
     ComponentTypes::Register<Camera, Light, MeshRenderer, ParticleSystem, LineRenderer, SpriteRenderer>();
 
     // Physics
+    ComponentTypes::Register<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, WheelCollider>();
 
     // Effects and sound
 
