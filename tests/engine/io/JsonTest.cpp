@@ -106,9 +106,7 @@ TEST(Json, WritesOnlyTextItCanReadBack) {
     // Bytes that are not UTF-8 become U+FFFD; well-formed sequences of every length stay as they are.
     const RoundTrip cases[] = {
         {"\xff", R"("\ufffd")"},
-        {"a\xc0\xaf"
-         "b",
-         R"("a\ufffd\ufffdb")"},
+        {"a\xc0\xaf!", R"("a\ufffd\ufffd!")"},
         {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
         {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
         {"end\xe4\xb8", R"("end\ufffd\ufffd")"},
