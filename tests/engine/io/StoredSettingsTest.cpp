@@ -81,6 +81,19 @@ TEST_F(StoredSettingsTest, AreWrittenAtTheEndOfAFrameThatChangedThem) {
     EXPECT_EQ((*Stored())["ppCurrentLevel"].AsInteger(), 4);
 }
 
+// Shuts down after the store, and changes a setting as it does.
+struct LateWriter : System {
+    void Shutdown() override { StoredSettings::SetInt("late", 1); }
+};
+
+TEST_F(StoredSettingsTest, ChangesMadeWhileQuittingAreKept) {
+    Runtime::Get<LateWriter>();
+    StoredSettings::SetInt("early", 1);
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("early"), 1);
+    EXPECT_EQ(StoredSettings::GetInt("late"), 1);
+}
+
 TEST_F(StoredSettingsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     StoredSettings::SetInt("ppCurrentLevel", 5);
     RunFrames();
