@@ -208,6 +208,12 @@ bool Cache::MoveFile(std::string_view oldBasePath, std::string_view newBasePath)
 
 std::vector<std::string> Cache::GetFilesInDirectory(std::string_view relativePathToSearch) {
     std::vector<std::string> files;
+    for (auto& entry : ListEntries(relativePathToSearch)) files.push_back(std::move(entry.dataPath));
+    return files;
+}
+
+std::vector<Cache::Entry> Cache::ListEntries(std::string_view relativePathToSearch) {
+    std::vector<Entry> files;
     const auto folder = Resolve(relativePathToSearch, true);
     std::error_code error;
     if (!folder || !fs::is_directory(*folder, error)) return files;
@@ -218,9 +224,9 @@ std::vector<std::string> Cache::GetFilesInDirectory(std::string_view relativePat
         if (!text || text->empty()) continue;
         const std::string base = fs::path(path).replace_extension().lexically_relative(Root()).string();
         const auto metadata = LoadFileMeta(base);
-        files.push_back(base + (metadata ? metadata->fileExtension : std::string()));
+        files.push_back({base, base + (metadata ? metadata->fileExtension : std::string())});
     }
-    std::ranges::sort(files);
+    std::ranges::sort(files, {}, &Entry::basePath);
     return files;
 }
 

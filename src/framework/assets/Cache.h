@@ -49,7 +49,13 @@ public:
     // Moves a whole entry; nothing when it is not contained, or the destination is occupied.
     static bool MoveFile(std::string_view oldBasePath, std::string_view newBasePath);
 
-    // The data path of each entry below a folder ("AssetBundles"), in order.
+    struct Entry {
+        std::string basePath;
+        std::string dataPath;  // the base path and its extension
+    };
+    // Each entry below a folder ("AssetBundles") that has metadata with text, in order.
+    static std::vector<Entry> ListEntries(std::string_view relativePathToSearch);
+    // The data path of each of those.
     static std::vector<std::string> GetFilesInDirectory(std::string_view relativePathToSearch);
 
     static std::optional<Pelmora::WallClock::Instant> GetLastAccessTimeToFile(std::string_view relativePath);
