@@ -32,6 +32,15 @@ void Core::SetUp() {
     if (Initializer().FacadeConfig()->initializeCoreAutomatically) Initialize();
 }
 
+void Core::SetUpWhenLoaded(const std::string& bootSceneName) {
+    static Pelmora::Subscription waiting;
+    waiting = Pelmora::Scenes::Loaded().Subscribe([bootSceneName](const std::string& loaded) {
+        if (loaded != bootSceneName) return;
+        waiting.Cancel();
+        SetUp();
+    });
+}
+
 void Core::Initialize(Callback callback) {
     CoreInitializer& initializer = Initializer();
     if (initializer.IsInitialized() || initializer.IsInitializing()) return;
