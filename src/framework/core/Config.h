@@ -59,6 +59,7 @@ public:
             return std::make_shared<T>();
         }
         View& view = views[subtree.get()];
+        if (view.tree.lock() != subtree) view = View{};
         if (auto alive = view.object.lock()) {
             if (view.type == typeid(T)) return std::static_pointer_cast<T>(alive);
             Log::ErrorFormat(
@@ -69,6 +70,7 @@ public:
         }
         auto made = std::make_shared<T>(Serialization::Json::Json::DeserializeFromPropertyTree<T>(*subtree));
         view.object = made;
+        view.tree = subtree;
         view.type = typeid(T);
         view.patch = [weak = std::weak_ptr<T>(made)](const PropertyTree& patch) {
             const auto target = weak.lock();
@@ -88,6 +90,7 @@ public:
 private:
     struct View {
         std::weak_ptr<void> object;
+        std::weak_ptr<PropertyTree> tree;  // the subtree it was made from, lest another take its place
         std::type_index type = typeid(void);
         std::function<void(const PropertyTree&)> patch;
     };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "engine/core/Event.h"
@@ -37,6 +38,8 @@ public:
     // What the app calls once the boot scene's objects exist: records the main thread, loads the configuration and,
     // when "servicesFacade" sets `initializeCoreAutomatically`, initializes.
     static void SetUp();
+    // Runs SetUp once the scene of that name has been loaded and its objects created.
+    static void SetUpWhenLoaded(const std::string& bootSceneName);
 
     // The callback receives the overall result. Ignored while initialized or initializing.
     static void Initialize(Callback callback = {});

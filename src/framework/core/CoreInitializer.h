@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -50,6 +52,9 @@ struct ServiceInitializer {
     std::shared_ptr<ICoreService> instance;
     bool initialized = false;
     std::vector<Pelmora::Subscription> subscriptions;
+    const ServiceCatalog::Role* role = nullptr;
+    std::function<void(bool)> initializeCallback;
+    std::function<void()> deinitializeCallback;
 
     bool Matches(const std::string& name) const { return name == type->info.name || name == identifyingName; }
 };
@@ -79,7 +84,7 @@ private:
     bool PlanServices();
     void CreateInstances();
     void InitializeSequential();
-    void InitializeService(ServiceInitializer& service);
+    void InitializeService(ServiceInitializer& service, std::function<void(bool)> finished);
     void OnServiceInitializationFinished(bool result);
     void OnInitializationFinished(bool result);
     void DeinitializeFrom(std::size_t count);

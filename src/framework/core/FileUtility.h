@@ -13,10 +13,10 @@ class Application {
 public:
     static void CacheRuntimeValues();
 
-    static const std::string& DataPath();
-    static const std::string& PersistentDataPath();
-    static const std::string& TemporaryCachePath();
-    static const std::string& StreamingAssetsPath();
+    static std::string DataPath();
+    static std::string PersistentDataPath();
+    static std::string TemporaryCachePath();
+    static std::string StreamingAssetsPath();
     static bool IsBatchMode();
 
     static void SetDataPath(std::string path);

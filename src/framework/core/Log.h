@@ -135,10 +135,11 @@ public:
     static void RemoveConfig(const FilteredLogger::ILoggerOutputConfig* config);
 
     // Decided on the default configuration: the first installed one that replaces the built-in output, else that.
-    static bool CanDisplayLog(Severity severity, Priority priority = 0);
-    // Decided on the installed configuration made from `config`.
+    static bool CanDisplayLog(Severity severity, Priority priority = 0,
+                              std::source_location where = std::source_location::current());
+    // Decided on the installed configuration made from `config`; false when it is not installed.
     static bool CanDisplayLog(const FilteredLogger::ILoggerOutputConfig& config, Severity severity,
-                              Priority priority = 0);
+                              Priority priority = 0, std::source_location where = std::source_location::current());
 
     // Writes one line whose categories are given; the generated ones follow them.
     static void Write(Severity severity, Priority priority, const Builder& message, std::vector<std::string> categories,

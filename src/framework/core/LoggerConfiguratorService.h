@@ -70,6 +70,9 @@ public:
     // Rewrites output type names of the older short form to their full names.
     bool Validate() override;
 
+protected:
+    void OnContentExternallyUpdated() override { categoriesGathered = false; }
+
 private:
     mutable std::vector<FilteredLogger::CategoryConfig> allCategories;
     mutable bool categoriesGathered = false;
@@ -96,6 +99,7 @@ protected:
 
 private:
     void Install();
+    void InstallNode();
 
     std::shared_ptr<LoggerConfiguratorConfigNode> node;
     Pelmora::Subscription updates;

@@ -116,6 +116,9 @@ public:
     }
     void AppendTree(std::string key, TreePointer tree) { propertyTrees.Append(std::move(key), std::move(tree)); }
 
+    // A deep copy, without subscribers.
+    TreePointer Copy() const;
+
     // Takes over the entries and the layout of `other`, which is left empty.
     void TakeContents(PropertyTree& other);
 

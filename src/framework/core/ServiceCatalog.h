@@ -31,6 +31,7 @@ struct ServiceType {
     std::vector<std::string> interfaces;       // the full names of the service interfaces that it implements
     std::vector<std::string> required;         // roles or types that must be present and initialized first
     std::vector<std::string> initializeAfter;  // roles or types initialized first when they are present
+    bool failsCore = false;                    // for a service without a role or identifying interface that says
 };
 
 // The one list of service roles and service classes that Core chooses from. The app fills it before Core starts;
@@ -40,6 +41,7 @@ public:
     struct Role {
         ServiceRole info;
         std::type_index interface;
+        std::function<bool(const ICoreService&)> accepts;  // whether a service implements the role
     };
     struct Identifying {
         IdentifyingInterface info;
@@ -47,12 +49,15 @@ public:
     };
     struct Type {
         ServiceType info;
+        std::type_index type;
         std::function<std::shared_ptr<ICoreService>()> make;
     };
 
     template <class Interface>
     static void AddRole(ServiceRole role) {
-        Roles().push_back({std::move(role), typeid(Interface)});
+        Roles().push_back({std::move(role), typeid(Interface), [](const ICoreService& service) {
+                               return dynamic_cast<const Interface*>(&service) != nullptr;
+                           }});
     }
 
     template <class Interface>
@@ -63,13 +68,15 @@ public:
     template <class T>
     requires std::derived_from<T, ICoreService>
     static void AddType(ServiceType type) {
-        Types().push_back({std::move(type), [] { return std::make_shared<T>(); }});
+        Types().push_back({std::move(type), typeid(T), [] { return std::make_shared<T>(); }});
     }
 
     static std::vector<Role>& Roles();
     static std::vector<Identifying>& IdentifyingInterfaces();
     static std::vector<Type>& Types();
     static const Type* FindType(std::string_view name);
+    // The catalogued name of a service's class, or the compiler's name for one outside the catalogue.
+    static std::string NameOf(const ICoreServiceBase& service);
 };
 
 }  // namespace Ambrel
