@@ -108,8 +108,9 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
     state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port <= 0) throw std::runtime_error("The loopback server could not bind a port");
-    // Connections made before the loop starts wait in the socket's queue.
     state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    // Stopping a server whose loop has not begun would leave the loop to run for ever.
+    while (!state->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
