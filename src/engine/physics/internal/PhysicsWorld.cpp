@@ -106,7 +106,6 @@ void PhysicsWorld::Shutdown() {
     }
     colliders.clear();
     bodies.clear();
-    wheels.clear();
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -115,10 +114,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.link->world = this;
     collider.link->serial = nextSerial++;
     colliders.push_back(&collider);
-    if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
-        collider.link->wheel = true;
-        wheels.push_back(wheel);
-    }
+    collider.link->wheel = dynamic_cast<WheelCollider*>(&collider) != nullptr;
     attachmentsStale = true;
 }
 
@@ -127,6 +123,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     ColliderLink& link = *collider.link;
     contacts.Forget(link.serial);
     if (link.body) {
+        std::erase(link.body->members, &collider);
+        std::erase(link.body->wheels, &collider);
         // Its shape goes now, so the body leaves the simulation until it is built again.
         if (link.body->simulated) dynamics->removeRigidBody(link.body->body.get());
         link.body->simulated = false;
@@ -134,7 +132,6 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     DropStandalone(collider);
     std::erase(colliders, &collider);
-    std::erase(wheels, &collider);
     collider.link.reset();
     attachmentsStale = true;
 }
@@ -158,6 +155,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     body.world = nullptr;
     for (Collider* member : body.members) contacts.Forget(member->link->serial);
     body.members.clear();
+    body.wheels.clear();
     std::erase(bodies, &body);
     attachmentsStale = true;
 }
@@ -235,9 +233,12 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
     };
     std::vector<Part> parts;
     body.members.clear();
+    body.wheels.clear();
     for (Collider* collider : colliders) {
         ColliderLink& link = *collider->link;
-        if (link.body != &body || link.wheel || collider->IsTrigger()) continue;
+        if (link.body != &body) continue;
+        if (link.wheel) body.wheels.push_back(static_cast<WheelCollider*>(collider));
+        if (link.wheel || collider->IsTrigger()) continue;
         const Vec3 scale = glm::abs(collider->GetTransform().WorldScale());
         if (link.stale || !link.shape || scale != link.builtScale || dynamic != link.builtDynamic) {
             link.shape = collider->MakeShape(scale, dynamic);
@@ -385,10 +386,8 @@ void PhysicsWorld::Step() {
         ApplyPending(*body, step);
     }
     SyncStandalones();  // triggers on kinematic bodies follow them
-    for (WheelCollider* wheel : wheels) {
-        if (wheel->link->body && wheel->link->body->simulated) {
-            WheelDynamics::Step(*wheel, *wheel->link, *wheel->link->body, *this, step);
-        }
+    for (Rigidbody* body : bodies) {
+        if (body->simulated && !body->wheels.empty()) WheelDynamics::Step(*body, *this, step);
     }
     dynamics->stepSimulation(step, 0, step);
     for (Rigidbody* body : bodies) {

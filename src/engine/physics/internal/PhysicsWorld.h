@@ -104,7 +104,6 @@ private:
     // In the order in which they began to run.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
-    std::vector<WheelCollider*> wheels;
 
     Contacts contacts;
     std::array<std::uint32_t, 32> ignoredLayers{};  // a bit for each layer that a layer does not meet
