@@ -43,10 +43,14 @@ void Read(const DataNode& node, BodyConstraints& out) {
     for (const DataNode& element : node.Elements()) {
         const auto name = element.As<std::string>();
         static constexpr std::pair<std::string_view, BodyConstraints> names[] = {
-            {"FreezePositionX", BodyConstraints::FreezePositionX}, {"FreezePositionY", BodyConstraints::FreezePositionY},
-            {"FreezePositionZ", BodyConstraints::FreezePositionZ}, {"FreezeRotationX", BodyConstraints::FreezeRotationX},
-            {"FreezeRotationY", BodyConstraints::FreezeRotationY}, {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
-            {"FreezePosition", BodyConstraints::FreezePosition},   {"FreezeRotation", BodyConstraints::FreezeRotation},
+            {"FreezePositionX", BodyConstraints::FreezePositionX},
+            {"FreezePositionY", BodyConstraints::FreezePositionY},
+            {"FreezePositionZ", BodyConstraints::FreezePositionZ},
+            {"FreezeRotationX", BodyConstraints::FreezeRotationX},
+            {"FreezeRotationY", BodyConstraints::FreezeRotationY},
+            {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
+            {"FreezePosition", BodyConstraints::FreezePosition},
+            {"FreezeRotation", BodyConstraints::FreezeRotation},
             {"FreezeAll", BodyConstraints::FreezeAll}};
         const auto found = std::find_if(std::begin(names), std::end(names),
                                         [&name](const auto& entry) { return entry.first == name; });
@@ -120,6 +124,9 @@ void Rigidbody::SetKinematic(bool value) {
     kinematic = value;
     kinematicTarget.reset();
     ApplyMassProperties();
+    // Let go, it starts from rest: the speed at which it was led may be that of a jump across the world.
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
     if (world) world->Reshape(*this);  // it meets other things now, and a moving body needs convex shapes
 }
 
@@ -162,7 +169,6 @@ Vec3 Rigidbody::PointVelocity(Vec3 worldPoint) const {
 Vec3 Rigidbody::Position() const {
     return current.position;
 }
-
 
 Quat Rigidbody::Rotation() const {
     return current.rotation;
@@ -251,19 +257,19 @@ void Rigidbody::Push(Vec3 amount, ForceMode mode, Vec3 worldPoint, bool atPoint)
     if (kinematic) return;
     const Vec3 arm = atPoint ? worldPoint - WorldCenterOfMass() : Vec3(0);
     switch (mode) {
-    case ForceMode::Force:
-    case ForceMode::Acceleration: {
-        const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
-        const Vec3 force = amount * weight * (mode == ForceMode::Acceleration ? mass : 1.0f);
-        pending.force += force;
-        pending.torque += Cross(arm, force);
-        break;
-    }
-    case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
-        body->activate();
-        body->applyImpulse(ToBullet(amount * (mode == ForceMode::VelocityChange ? mass : 1.0f)), ToBullet(arm));
-        break;
+        case ForceMode::Force:
+        case ForceMode::Acceleration: {
+            const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
+            const Vec3 force = amount * weight * (mode == ForceMode::Acceleration ? mass : 1.0f);
+            pending.force += force;
+            pending.torque += Cross(arm, force);
+            break;
+        }
+        case ForceMode::Impulse:
+        case ForceMode::VelocityChange:
+            body->activate();
+            body->applyImpulse(ToBullet(amount * (mode == ForceMode::VelocityChange ? mass : 1.0f)), ToBullet(arm));
+            break;
     }
 }
 
@@ -276,17 +282,17 @@ void Rigidbody::Turn(Vec3 amount, ForceMode mode) {
         return FromBullet(basis * (local * body->getLocalInertia()));
     };
     switch (mode) {
-    case ForceMode::Force:
-    case ForceMode::Acceleration: {
-        const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
-        pending.torque += (mode == ForceMode::Acceleration ? inertial(amount) : amount) * weight;
-        break;
-    }
-    case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
-        body->activate();
-        body->applyTorqueImpulse(ToBullet(mode == ForceMode::VelocityChange ? inertial(amount) : amount));
-        break;
+        case ForceMode::Force:
+        case ForceMode::Acceleration: {
+            const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
+            pending.torque += (mode == ForceMode::Acceleration ? inertial(amount) : amount) * weight;
+            break;
+        }
+        case ForceMode::Impulse:
+        case ForceMode::VelocityChange:
+            body->activate();
+            body->applyTorqueImpulse(ToBullet(mode == ForceMode::VelocityChange ? inertial(amount) : amount));
+            break;
     }
 }
 

@@ -68,15 +68,48 @@ TEST_F(BodyMotionTest, EachForceModeChangesTheVelocityByItsOwnRule) {
     };
     const Vec3 forward{1, 0, 0};  // the ball's own forward, in the world
     const Case cases[] = {
-        {"force", [](Rigidbody& body) { body.AddForce({100, 0, 0}); }, {1, 0, 0}, {0, 0, 0}},
-        {"acceleration", [](Rigidbody& body) { body.AddForce({0, 10, 0}, ForceMode::Acceleration); }, {0, 0.2f, 0}, {0, 0, 0}},
-        {"impulse", [](Rigidbody& body) { body.AddForce({0, 0, 4}, ForceMode::Impulse); }, {0, 0, 2}, {0, 0, 0}},
-        {"velocity change", [](Rigidbody& body) { body.AddForce({3, 0, 0}, ForceMode::VelocityChange); }, {3, 0, 0}, {0, 0, 0}},
-        {"relative force", [](Rigidbody& body) { body.AddRelativeForce({0, 0, 5}, ForceMode::VelocityChange); },
-         forward * 5.0f, {0, 0, 0}},
-        {"torque", [](Rigidbody& body) { body.AddTorque({0, 2, 0}, ForceMode::VelocityChange); }, {0, 0, 0}, {0, 2, 0}},
-        {"relative torque", [](Rigidbody& body) { body.AddRelativeTorque({0, 0, 1}, ForceMode::VelocityChange); },
-         {0, 0, 0}, forward},
+        {"force",
+         [](Rigidbody& body) {
+             body.AddForce({100, 0, 0});
+         },
+         {1, 0, 0},
+         {0, 0, 0}},
+        {"acceleration",
+         [](Rigidbody& body) {
+             body.AddForce({0, 10, 0}, ForceMode::Acceleration);
+         },
+         {0, 0.2f, 0},
+         {0, 0, 0}},
+        {"impulse",
+         [](Rigidbody& body) {
+             body.AddForce({0, 0, 4}, ForceMode::Impulse);
+         },
+         {0, 0, 2},
+         {0, 0, 0}},
+        {"velocity change",
+         [](Rigidbody& body) {
+             body.AddForce({3, 0, 0}, ForceMode::VelocityChange);
+         },
+         {3, 0, 0},
+         {0, 0, 0}},
+        {"relative force",
+         [](Rigidbody& body) {
+             body.AddRelativeForce({0, 0, 5}, ForceMode::VelocityChange);
+         },
+         forward * 5.0f,
+         {0, 0, 0}},
+        {"torque",
+         [](Rigidbody& body) {
+             body.AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+         },
+         {0, 0, 0},
+         {0, 2, 0}},
+        {"relative torque",
+         [](Rigidbody& body) {
+             body.AddRelativeTorque({0, 0, 1}, ForceMode::VelocityChange);
+         },
+         {0, 0, 0},
+         forward},
     };
     for (const Case& test : cases) {
         Rigidbody& body = Ball(test.name, {0, 10, 0});
@@ -135,6 +168,37 @@ TEST_F(BodyMotionTest, FrozenAxesNeitherMoveNorTurn) {
     EXPECT_LT(Length(body.AngularVelocity()), 1e-4f);
 }
 
+TEST_F(BodyMotionTest, MaterialsDecideHowFarABodySlidesAndHowHighItBounces) {
+    struct Case {
+        PhysicMaterial material;  // of both the body and the floor
+        float slid;               // m in a second, for a box that starts at 5 m/s
+        float bounce;             // m that a ball dropped from 4.5 m comes back up to
+    };
+    // Both sides' values multiply: friction 0.25 brakes by 2.45 m/s², and 0.64 of the speed comes back from a bounce.
+    const Case cases[] = {{{.friction = 0, .bounciness = 0}, 5, 0},
+                          {{.friction = 0.5f, .bounciness = 0.8f}, 3.77f, 4.5f * 0.64f * 0.64f}};
+    for (const Case& test : cases) {
+        Restart();
+        Floor().SetMaterial(test.material);
+        SceneObject& boxObject = Place("Box", {0, 0.5f, 0});
+        boxObject.Add<BoxCollider>().SetMaterial(test.material);
+        auto& box = boxObject.Add<Rigidbody>();
+        Rigidbody& ball = Ball("Ball", {10, 5, 0});
+        ball.Object().Get<SphereCollider>().SetMaterial(test.material);
+        RunFrames(1);
+        box.SetVelocity({0, 0, 5});
+
+        RunSeconds(1);
+        EXPECT_NEAR(box.Position().z, test.slid, 0.15f) << test.material.friction;
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, ball.Position().y - 0.5f);
+        }
+        EXPECT_NEAR(highest, test.bounce, 0.3f) << test.material.bounciness;
+    }
+}
+
 TEST_F(BodyMotionTest, AnExplosionPushesNearerBodiesHarderAndLiftsThem) {
     std::vector<Rigidbody*> bodies;
     for (const float x : {3.0f, 6.0f, 20.0f}) {
@@ -183,10 +247,14 @@ TEST_F(BodyMotionTest, AKinematicBodyPushesOthersAndMovingATransformMovesItsBody
     EXPECT_NEAR(flying.Position().x, before.x + 5 * Time::FixedStep(), 1e-3f);
     EXPECT_NEAR(flying.Velocity().x, 5, 1e-4f);
 
-    // The same for a kinematic body that a script leads by its transform.
-    pusher.GetTransform().SetPosition({10, 0.5f, 0});
+    // The same for a kinematic body that a script leads by its transform; let go, it falls from where it was led.
+    pusher.GetTransform().SetPosition({10, 3, 0});
     runtime->RunFrame(Time::FixedStep());
     EXPECT_NEAR(pusher.Position().x, 10, 1e-4f);
+    pusher.SetKinematic(false);
+    RunSeconds(2);
+    EXPECT_NEAR(pusher.Position().x, 10, 0.05f);
+    EXPECT_NEAR(pusher.Position().y, 0.5f, 0.02f);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ public:
     Car car;
     const Course* course = nullptr;
     float speedModifier = 1;
-    float boost = 0;                 // s
-    float lowestClearance = 1e9f;    // m from the car's middle down to the surface below it
+    float boost = 0;               // s
+    float lowestClearance = 1e9f;  // m from the car's middle down to the surface below it
 
 protected:
     void OnFrame() override {
@@ -38,14 +38,16 @@ protected:
         const Transform& transform = GetTransform();
         if (!FinalFlight()) {
             if (Speed() < 5) car.body->AddForce(transform.Forward() * 7500.0f);
-            for (WheelCollider* wheel : car.wheels) wheel->motorTorque = MotorTorque(Speed() / speedModifier) * speedModifier;
+            for (WheelCollider* wheel : car.wheels)
+                wheel->motorTorque = MotorTorque(Speed() / speedModifier) * speedModifier;
             car.body->AddForce(-transform.Up() * (Speed() * speedModifier));
             return;
         }
         if (!launched) {
             launched = true;
             car.body->SetConstraints(BodyConstraints::None);
-            for (WheelCollider* wheel : car.wheels) wheel->suspensionSpring = {120000, 100, wheel->suspensionSpring.targetPosition};
+            for (WheelCollider* wheel : car.wheels)
+                wheel->suspensionSpring = {120000, 100, wheel->suspensionSpring.targetPosition};
         }
         for (WheelCollider* wheel : car.wheels) wheel->motorTorque = 0.00001f;
         if (boost > 0.1f) {
@@ -82,8 +84,8 @@ struct CourseRun {
     std::vector<Vec3> positions;  // shown, frame by frame
     std::vector<Quat> rotations;
     float lowestClearance = 0;
-    float topSpeed = 0;  // m/s
-    float jump = 0;      // m from the lip to the first touch of the final ground
+    float topSpeed = 0;      // m/s
+    float jump = 0;          // m from the lip to the first touch of the final ground
     double landingTime = 0;  // s from the start
 };
 

@@ -16,8 +16,8 @@ struct Stretch {
 };
 
 // Flat, down at 18°, a crest to +3°, down at 32°, a crest to +8°, down at 34° and a long curve up to the lip at +18°.
-constexpr Stretch stretches[] = {{24, 0},  {8, -18}, {30, -18}, {20, 3},   {15, -32}, {90, -32},
-                                 {25, 8},  {15, -34}, {150, -34}, {60, 18}};
+constexpr Stretch stretches[] = {{24, 0},   {8, -18}, {30, -18}, {20, 3},    {15, -32},
+                                 {90, -32}, {25, 8},  {15, -34}, {150, -34}, {60, 18}};
 
 }  // namespace
 
@@ -91,7 +91,7 @@ Car BuildCar(Vec3 position) {
     box.SetMaterial({.friction = 0, .bounciness = 0});
 
     for (const Vec3& place : {Vec3(-halfTrack, wheelHeight, halfBase), Vec3(halfTrack, wheelHeight, halfBase),
-                             Vec3(-halfTrack, wheelHeight, -halfBase), Vec3(halfTrack, wheelHeight, -halfBase)}) {
+                              Vec3(-halfTrack, wheelHeight, -halfBase), Vec3(halfTrack, wheelHeight, -halfBase)}) {
         SceneObject& holder = SceneObject::Create("Wheel", &root);
         holder.GetTransform().SetLocalPosition(place);
         auto& wheel = holder.Add<WheelCollider>();

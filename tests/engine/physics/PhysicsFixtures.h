@@ -30,8 +30,12 @@ public:
 
     void OnCollisionEnter(const Collision& collision) override { Note("enter", collision); }
     void OnCollisionExit(const Collision& collision) override { Note("exit", collision); }
-    void OnTriggerEnter(Collider& other) override { entries.push_back({"trigger enter", other.Object().name, other.Object().tag}); }
-    void OnTriggerExit(Collider& other) override { entries.push_back({"trigger exit", other.Object().name, other.Object().tag}); }
+    void OnTriggerEnter(Collider& other) override {
+        entries.push_back({"trigger enter", other.Object().name, other.Object().tag});
+    }
+    void OnTriggerExit(Collider& other) override {
+        entries.push_back({"trigger exit", other.Object().name, other.Object().tag});
+    }
 
     int Count(const std::string& what, const std::string& otherName) const {
         int count = 0;
@@ -51,7 +55,8 @@ private:
     void Note(const char* what, const Collision& collision) {
         entries.push_back({what, collision.Object().name, collision.Tag(), collision.ownCollider.Object().name,
                            collision.contacts.size(),
-                           collision.contacts.empty() ? Vec3(0) : collision.contacts.front().normal, collision.impulse});
+                           collision.contacts.empty() ? Vec3(0) : collision.contacts.front().normal,
+                           collision.impulse});
     }
 };
 
@@ -82,7 +87,7 @@ inline Rigidbody& Ball(const std::string& name, Vec3 position, float radius = 0.
 // The course of the known-good tuning, as a strip of triangles 20 m wide, and the ground that a jump lands on.
 struct Course {
     std::vector<Vec2> profile;  // (z, y) every metre or so
-    float curveZ = 0;  // where the last curve up to the lip begins
+    float curveZ = 0;           // where the last curve up to the lip begins
     float lipZ = 0;
     float lipY = 0;
     float finalY = 0;

@@ -87,8 +87,9 @@ TEST_F(QueryTest, ASphereCastMeetsWhatItsRayWouldPassBy) {
     const auto hit = Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1});
     ASSERT_EQ(NameOf(hit), "Crate");
     EXPECT_NEAR(hit->distance, 4.1f, 0.03f);
-    EXPECT_EQ(NameOf(Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1}, unlimited, LayerMask::All().Without(Layer::Prop))),
-              "Orb");
+    EXPECT_EQ(
+        NameOf(Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1}, unlimited, LayerMask::All().Without(Layer::Prop))),
+        "Orb");
 }
 
 TEST_F(QueryTest, OverlapsFindTheCollidersInsideAShape) {
@@ -103,7 +104,9 @@ TEST_F(QueryTest, OverlapsFindTheCollidersInsideAShape) {
         {"sphere at the crate", Physics::OverlapSphere({0, 1, 5}, 0.9f), {"Crate"}},
         {"sphere reaching the floor", Physics::OverlapSphere({0, 1, 5}, 1.2f), {"Floor", "Crate"}},
         {"sphere by the zone", Physics::OverlapSphere({0, 2, 8}, 1.5f), {}},
-        {"sphere by the zone, triggers", Physics::OverlapSphere({0, 2, 8}, 1.5f, all, QueryTriggers::Collide), {"Zone"}},
+        {"sphere by the zone, triggers",
+         Physics::OverlapSphere({0, 2, 8}, 1.5f, all, QueryTriggers::Collide),
+         {"Zone"}},
         {"sphere, masked", Physics::OverlapSphere({0, 1, 5}, 1.2f, {Layer::Prop}), {"Crate"}},
         {"box beside the crate", Physics::OverlapBox({1.8f, 1, 5}, {0.2f, 0.2f, 2}), {}},
         {"box turned onto the crate", Physics::OverlapBox({1.8f, 1, 5}, {0.2f, 0.2f, 2}, quarter), {"Crate"}},

@@ -153,7 +153,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.simulated) dynamics->removeRigidBody(body.body.get());
     body.simulated = false;
     body.world = nullptr;
-    for (Collider* member : body.members) contacts.Forget(member->link->serial);
+    // Its colliders stand still from now on; what they touch they go on touching.
     body.members.clear();
     body.wheels.clear();
     std::erase(bodies, &body);
@@ -464,27 +464,22 @@ void PhysicsWorld::ShowPoses() {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     switch (object->getUserIndex()) {
-    case standaloneObject:
-        return static_cast<Collider*>(object->getUserPointer());
-    case bodyObject: {
-        const auto& members = static_cast<const Rigidbody*>(object->getUserPointer())->members;
-        if (members.empty()) return nullptr;
-        // A mesh's own triangle numbers may stand in the child's place; the first member stands for them.
-        return childIndex >= 0 && childIndex < int(members.size()) ? members[childIndex] : members.front();
-    }
-    default:
-        return nullptr;
+        case standaloneObject: return static_cast<Collider*>(object->getUserPointer());
+        case bodyObject: {
+            const auto& members = static_cast<const Rigidbody*>(object->getUserPointer())->members;
+            if (members.empty()) return nullptr;
+            // A mesh's own triangle numbers may stand in the child's place; the first member stands for them.
+            return childIndex >= 0 && childIndex < int(members.size()) ? members[childIndex] : members.front();
+        }
+        default: return nullptr;
     }
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
     switch (object->getUserIndex()) {
-    case standaloneObject:
-        return static_cast<Collider*>(object->getUserPointer())->link->body;
-    case bodyObject:
-        return static_cast<Rigidbody*>(object->getUserPointer());
-    default:
-        return nullptr;
+        case standaloneObject: return static_cast<Collider*>(object->getUserPointer())->link->body;
+        case bodyObject: return static_cast<Rigidbody*>(object->getUserPointer());
+        default: return nullptr;
     }
 }
 

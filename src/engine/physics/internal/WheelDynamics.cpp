@@ -192,13 +192,12 @@ void WheelStep::Grip(std::vector<Footing>& footings) {
             const float brakeWanted = -rolling * EffectiveMass(chassis, footing.grip, footing.forward);
             const float brake = std::clamp(braking[index] + brakeWanted, -footing.brakeLimit, footing.brakeLimit);
             braking[index] = brake;
-            const float forward =
-                std::clamp(footing.driveImpulse + brake, -footing.forwardLimit, footing.forwardLimit);
+            const float forward = std::clamp(footing.driveImpulse + brake, -footing.forwardLimit, footing.forwardLimit);
 
             const float across = Dot(slip, footing.sideways);
-            const float sideways = std::clamp(
-                footing.sidewaysImpulse - across * EffectiveMass(chassis, footing.grip, footing.sideways),
-                -footing.sidewaysLimit, footing.sidewaysLimit);
+            const float sideways =
+                std::clamp(footing.sidewaysImpulse - across * EffectiveMass(chassis, footing.grip, footing.sideways),
+                           -footing.sidewaysLimit, footing.sidewaysLimit);
 
             const Vec3 change = footing.forward * (forward - footing.forwardImpulse) +
                                 footing.sideways * (sideways - footing.sidewaysImpulse);
