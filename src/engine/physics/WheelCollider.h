@@ -64,7 +64,11 @@ public:
 
     void Bind(Fields& fields) override;
 
+protected:
+    void OnDisable() override;
+
 private:
+    friend class PhysicsWorld;
     friend class WheelDynamics;
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale, bool dynamic) const override;

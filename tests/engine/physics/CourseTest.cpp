@@ -92,7 +92,7 @@ struct CourseRun {
 class CourseTest : public EngineTest {
 protected:
     // The engine and boost levels give the car's strength as the game works it out.
-    CourseRun Drive(int level, float seconds = 32) {
+    CourseRun Drive(int level, int framesPerSecond = 60, float seconds = 32) {
         const float speedModifier = level <= 7 ? 1 + 0.05f * level : 1.35f + 0.02f * (level - 7);
         const float boost = level <= 10 ? 0.8f + 0.08f * level : 1.6f + 0.05f * (level - 10);
 
@@ -110,8 +110,8 @@ protected:
 
         CourseRun run;
         const Transform& transform = car.body->GetTransform();
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            RunFrames(1);
+        for (int frame = 0; frame < int(seconds * framesPerSecond); ++frame) {
+            runtime->RunFrame(1.0 / framesPerSecond);
             run.positions.push_back(transform.Position());
             run.rotations.push_back(transform.Rotation());
             run.topSpeed = std::max(run.topSpeed, Length(car.body->Velocity()));
@@ -146,6 +146,15 @@ TEST_F(CourseTest, ACarDrivesDownTheCourseAndJumpsOffTheLipAsFarAsTheTuningSays)
         EXPECT_GT(run.jump, lastJump) << "a stronger car jumps further";
         EXPECT_LT(run.topSpeed, 90) << "level " << test.level;
         lastJump = run.jump;
+    }
+}
+
+TEST_F(CourseTest, AJumpIsAsLongAtEveryFrameRate) {
+    const float jump = Drive(10).jump;
+    for (const int framesPerSecond : {30, 144}) {
+        Restart();
+        // Unweighted, the dive's force made jumps 15 to 55 % shorter at 30 frames a second.
+        EXPECT_NEAR(Drive(10, framesPerSecond).jump, jump, jump * 0.08f) << framesPerSecond << " frames a second";
     }
 }
 

@@ -48,6 +48,9 @@ public:
 
     static PhysicsWorld& Instance() { return Runtime::Get<PhysicsWorld>(); }
 
+    // What a collision object's user index says it stands for.
+    enum ObjectKind { queryObject = 0, bodyObject = 1, standaloneObject = 2 };
+
     void Run(FramePhase phase) override;
     void Shutdown() override;
 
