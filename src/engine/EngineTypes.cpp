@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Pelmora {
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
     // Physics
 
     // Effects and sound
+    ComponentTypes::Register<AudioSource>();
 
     // Interface
 
