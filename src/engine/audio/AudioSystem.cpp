@@ -147,7 +147,7 @@ void AudioSystem::SetPaused(const AudioSource& source, bool pause) {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    if (pauseApplied) return false;
+    if (paused || appPaused) return false;
     return std::any_of(voices.begin(), voices.end(), [&](const Voice& voice) {
         return voice.source == &source && !voice.ended && !voice.paused && !IsOver(voice);
     });
