@@ -72,6 +72,8 @@ void AudioSystem::OpenMixer() {
 void AudioSystem::Shutdown() {
     for (Voice& voice : voices) End(voice);
     voices.clear();
+    // Sources destroyed after this stay silent.
+    device = false;
     if (!mixerOpen) return;
     for (auto& [name, clip] : clips) {
         if (clip->chunk) Mix_FreeChunk(std::exchange(clip->chunk, nullptr));

@@ -75,7 +75,8 @@ void SequenceCore::InsertCallback(double time, Action callback) {
     Place(time, nullptr, std::move(callback));
 }
 
-void SequenceCore::Apply(double time) {
+void SequenceCore::Apply(double linearTime) {
+    const double time = Eased(linearTime) * length;
     if (time >= lastTime) {
         ApplyForward(time);
     } else {

@@ -11,6 +11,9 @@ namespace Pelmora {
 // first reaches it, so a tween appended after another of the same value goes on from where that one ended.
 class SequenceCore : public TweenCore {
 public:
+    // An ease, when one is set, bends the sequence's own time line.
+    SequenceCore() { ease = Ease::Linear; }
+
     double Duration() const override { return length; }
 
     // Each returns false, and changes nothing, for a tween that cannot be nested: gone, already running, or already

@@ -73,6 +73,7 @@ TEST_F(TweenTest, NestedTweensCannotBeShared) {
     const Sequence second = Tweens::NewSequence().Append(shared).Append(first);
     EXPECT_FLOAT_EQ(second.Duration(), 1) << "the nested sequence, not the tween that the first one holds";
     EXPECT_EQ(Tweens::Count(), 1) << "only the outer sequence is counted";
+    EXPECT_TRUE(Logged("cannot join a sequence"));
 }
 
 }  // namespace
