@@ -66,16 +66,8 @@ Sequence& Sequence::Insert(float time, const Tween& tween) {
     if (SequenceCore* sequence = LiveSequence()) Nest(sequence->Insert(time, tween.Core()));
     return *this;
 }
-Sequence& Sequence::Prepend(const Tween& tween) {
-    if (SequenceCore* sequence = LiveSequence()) Nest(sequence->Prepend(tween.Core()));
-    return *this;
-}
 Sequence& Sequence::AppendInterval(float seconds) {
     if (SequenceCore* sequence = LiveSequence()) sequence->AppendInterval(seconds);
-    return *this;
-}
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->PrependInterval(seconds);
     return *this;
 }
 Sequence& Sequence::AppendCallback(Action callback) {

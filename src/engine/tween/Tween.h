@@ -151,11 +151,8 @@ public:
     Sequence& Join(const Tween& tween);
     // At `time` seconds from the start.
     Sequence& Insert(float time, const Tween& tween);
-    // At the start, moving everything else later.
-    Sequence& Prepend(const Tween& tween);
 
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
 
     Sequence& AppendCallback(Action callback);
     Sequence& InsertCallback(float time, Action callback);

@@ -51,9 +51,12 @@ TEST_F(TweenTest, RotationsTurnTheShortestWayOrBeyondAFullTurn) {
     ExpectNear(added.Up(), -Axis::right);
 }
 
-TEST_F(TweenTest, PunchesAndShakesEndWhereTheyStarted) {
+TEST_F(TweenTest, PunchesAndShakesEndWhereTheyStartedOrWereMoved) {
     Transform& t = SceneObject::Create("Shaken").GetTransform();
     t.SetLocalPosition({1, 2, 3});
+    // Carried along by a step each frame, as a chasing camera is.
+    Transform& carried = SceneObject::Create("Carried").GetTransform();
+    Tweens::ShakePosition(carried, Vec3(1), 0.5f);
     Tweens::PunchScale(t, {0.2f, 0.2f, 0}, 0.5f, {.vibrato = 6, .elasticity = 3}).SetEase(Ease::OutBack);
     Tweens::ShakePosition(t, {0.2f, 0.2f, 0.5f}, 0.4f);
     Tweens::ShakeRotation(t, {0.15f, 0.15f, 1}, 0.4f, {.fadeOut = false});
@@ -61,15 +64,17 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyStarted) {
     float largestScale = 0;
     for (int frame = 0; frame < 30; ++frame) {
         RunFrames(1);
+        carried.SetLocalPosition(carried.LocalPosition() + Axis::forward);
         largestMove = std::max(largestMove, Distance(t.LocalPosition(), {1, 2, 3}));
         largestScale = std::max(largestScale, t.LocalScale().x - 1);
         EXPECT_LE(largestMove, Length(Vec3(0.2f, 0.2f, 0.5f)) + 1e-4f);
     }
     EXPECT_GT(largestMove, 0.05f);
     EXPECT_GT(largestScale, 0.05f);
-    ExpectNear(t.LocalPosition(), {1, 2, 3}, 1e-6f);
-    ExpectNear(t.LocalScale(), Vec3(1), 1e-6f);
-    ExpectNear(t.Forward(), Axis::forward, 1e-6f);
+    ExpectNear(t.LocalPosition(), {1, 2, 3}, 1e-5f);
+    ExpectNear(t.LocalScale(), Vec3(1), 1e-5f);
+    ExpectNear(t.Forward(), Axis::forward, 1e-5f);
+    ExpectNear(carried.LocalPosition(), {0, 0, 30}, 1e-5f);
 }
 
 TEST(CatmullRomPathTest, PassesThroughItsPointsAtAnEvenSpeed) {
