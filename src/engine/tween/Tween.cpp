@@ -24,11 +24,6 @@ bool HandleBase::IsPlaying() const {
     return tween && tween->IsPlaying();
 }
 
-bool HandleBase::IsComplete() const {
-    const auto tween = core.lock();
-    return tween && tween->IsComplete();
-}
-
 void HandleBase::Pause() const {
     if (TweenCore* tween = Live()) tween->playing = false;
 }
