@@ -81,7 +81,7 @@ void SequenceCore::ApplyForward(double time) {
         } else if (item.start > from + timeTolerance) {
             InvokeIfSet(item.callback);
         }
-        if (!IsLive()) return;
+        if (Halted()) return;
     }
 }
 
