@@ -52,7 +52,7 @@ void AudioSource::OnDestroy() {
 namespace Tweens {
 
 Tween Volume(AudioSource& source, float to, float duration) {
-    return To<float>(
+    return To(
         source, [&source] { return source.volume; }, [&source](float v) { source.volume = v; }, to, duration);
 }
 
