@@ -10,8 +10,8 @@
 #include "engine/tween/Tween.h"
 
 // Makes tweens and finds them again. A tween starts playing in the frame in which it is made and moves on in every
-// frame's tween phase; it holds its target weakly and ends quietly when the target is destroyed. What a tween changes
-// it changes at once; nothing waits for a later frame.
+// frame's tween phase; it holds its target weakly and ends quietly when the target is destroyed. Callbacks that use
+// some other object should end with it too: give the tween SetLink(object), or make the sequence with it as owner.
 //
 //     Tweens::Scale(GetTransform(), 1.0f, 0.25f).SetEase(Ease::OutBack).SetId("popIn");
 //     Tweens::NewSequence(this).Append(Tweens::AnchorPosY(rect, 59, 0.25f)).AppendCallback([this] { Shown(); });
