@@ -101,5 +101,41 @@ TEST_F(SceneDrawingTest, AFrameCountsItsDrawCallsAndTriangles) {
     EXPECT_EQ(statistics.drawCalls, 3);  // the ground, the box and the sky
 }
 
+TEST_F(SceneDrawingTest, MergedSceneryLooksTheSameInFewerDrawCalls) {
+    SceneObject& scenery = SceneObject::Create("Scenery");
+    const auto material = Material::Create("CustomMobile/Universal");
+    for (int i = 0; i < 20; ++i) {
+        auto& box = AddMesh(Box({1, 1 + float(i % 3), 1}, Color::FromHex(0x4080C0)),
+                            {float(i % 4) * 3 - 4.5f, 1, 6.0f + float(i / 4) * 5}, material);
+        box.Object().SetParent(&scenery);
+        box.isStatic = true;
+    }
+    const auto before = Graphics::Instance().Capture(width, height);
+    const auto drawn = Graphics::Instance().LastFrame();
+
+    Graphics::Instance().CombineStatic(scenery);
+    RunFrames();
+    const auto after = Graphics::Instance().Capture(width, height);
+    const auto merged = Graphics::Instance().LastFrame();
+    EXPECT_LT(merged.drawCalls, drawn.drawCalls - 10);
+    EXPECT_EQ(merged.triangles, drawn.triangles);
+    int differing = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) differing += std::abs(int(before[i]) - int(after[i])) > 2;
+    EXPECT_LT(differing, int(before.size() / 1000)) << "hardly a pixel changes";
+}
+
+TEST_F(SceneDrawingTest, ScreenshotsArePicturesOfTheAskedSize) {
+    const std::string path = dataFolder / "frame.png";
+    ASSERT_TRUE(Graphics::Instance().Screenshot(path, 90, 160));
+    const auto picture = Texture::Load(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 90);
+    EXPECT_EQ(picture->Height(), 160);
+    EXPECT_EQ(picture->Pixels()[3], 255);
+
+    EXPECT_FALSE(Graphics::Instance().Screenshot(dataFolder / "no/such/folder/frame.png", 90, 160));
+    EXPECT_TRUE(Logged("Cannot write the picture"));
+}
+
 }  // namespace
 }  // namespace Pelmora
