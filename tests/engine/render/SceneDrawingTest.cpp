@@ -106,7 +106,7 @@ TEST_F(SceneDrawingTest, MergedSceneryLooksTheSameInFewerDrawCalls) {
     const auto material = Material::Create("CustomMobile/Universal");
     for (int i = 0; i < 20; ++i) {
         auto& box = AddMesh(Box({1, 1 + float(i % 3), 1}, Color::FromHex(0x4080C0)),
-                            {float(i % 4) * 3 - 4.5f, 1, 6.0f + float(i / 4) * 5}, material);
+                            {float(i % 4) * 3 - 4.5f, 1, 6.0f + float(i - i % 4) * 1.25f}, material);
         box.Object().SetParent(&scenery);
         box.isStatic = true;
     }
