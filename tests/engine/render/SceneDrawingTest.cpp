@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/GL.h"
 
 namespace Pelmora {
 namespace {
@@ -135,6 +136,31 @@ TEST_F(SceneDrawingTest, ScreenshotsArePicturesOfTheAskedSize) {
 
     EXPECT_FALSE(Graphics::Instance().Screenshot(dataFolder / "no/such/folder/frame.png", 90, 160));
     EXPECT_TRUE(Logged("Cannot write the picture"));
+}
+
+TEST_F(SceneDrawingTest, OverlayPassesDrawOverTheWorldInOrderWhileTheirOwnersLive) {
+    // Each paints the lower left corner of the frame in its colour.
+    const auto paint = [](Color color) {
+        return [color](const FrameSize& size) {
+            EXPECT_EQ(size.width, width);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 10, 10);
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+    };
+    auto first = std::make_unique<Tracked>();
+    auto second = std::make_unique<Tracked>();
+    Graphics::Instance().AddOverlayPass(*second, 2, paint(Color::FromHex(0x0000FF)));
+    Graphics::Instance().AddOverlayPass(*first, 1, paint(Color::FromHex(0xFF0000)));
+    EXPECT_EQ(At(2, height - 3).b, 255) << "the higher order draws last";
+
+    second.reset();
+    Redraw();
+    EXPECT_EQ(At(2, height - 3).r, 255);
+    Graphics::Instance().RemoveOverlayPasses(*first);
+    Redraw();
+    EXPECT_LT(At(2, height - 3).r, 250);
 }
 
 }  // namespace
