@@ -163,5 +163,20 @@ TEST_F(SceneDrawingTest, OverlayPassesDrawOverTheWorldInOrderWhileTheirOwnersLiv
     EXPECT_LT(At(2, height - 3).r, 250);
 }
 
+TEST_F(SceneDrawingTest, PropertyBlocksTintOneRendererOfASharedMaterialOnly) {
+    Graphics::Instance().environment.fog = false;
+    const auto material = Material::Create("CustomMobile/Universal");
+    material->SetMainColor(Color::FromHex(0xFFFFFF));
+    auto& left = AddMesh(Box({1.5f, 1.5f, 1.5f}), {-1.2f, 1, 8}, material);
+    auto& right = AddMesh(Box({1.5f, 1.5f, 1.5f}), {1.2f, 1, 8}, material);
+    left.propertyBlock.SetColor("_MainColor", Color::FromHex(0xFF0000));
+    right.sortingOrder = 1;  // drawn after the tinted one, so that a tint left behind would show
+
+    const Pixel tinted = At(width / 2 - 18, height / 2);
+    const Pixel plain = At(width / 2 + 18, height / 2);
+    EXPECT_GT(tinted.r, tinted.g + 80);
+    EXPECT_LT(std::abs(plain.r - plain.g), 40);
+}
+
 }  // namespace
 }  // namespace Pelmora
