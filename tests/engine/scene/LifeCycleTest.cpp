@@ -181,6 +181,14 @@ TEST_F(LifeCycleTest, DestroyingFromInsideItsOwnCallbacksIsSafe) {
                  }
              };
          }},
+        {"itself and then its parent in its frame",
+         [](SceneObject& parent, SceneObject& child, Recorder& recorder) {
+             recorder.react = [&parent, &child](std::string_view event) {
+                 if (event != "frame") return;
+                 child.Destroy();
+                 parent.Destroy();
+             };
+         }},
         {"itself from an event handler",
          [&signal](SceneObject&, SceneObject& child, Recorder& recorder) {
              signal.Subscribe(&recorder, [&child] { child.Destroy(); });
