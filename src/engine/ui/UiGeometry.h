@@ -45,6 +45,13 @@ struct UiGeometry {
     void AddFan(const std::vector<UiVertex>& points);
 };
 
+// A component that changes the geometry of the graphics on its object, such as a gradient. `rect` is the graphic's.
+class GeometryModifier {
+public:
+    virtual ~GeometryModifier() = default;
+    virtual void Modify(UiGeometry& geometry, const Rect& rect) const = 0;
+};
+
 // The texture coordinate of `point` in a quad that maps `area` onto `uv`.
 inline Vec2 MapUv(Vec2 point, const Rect& area, const Rect& uv) {
     const Vec2 size = area.Size();
