@@ -57,6 +57,13 @@ TEST_F(ScenesTest, ALoadCompletesAtTheStartOfTheNextFrameAndIsAnnouncedBeforeIts
     RunFrames();
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("One", "Two"));
     EXPECT_EQ(Scenes::ActiveName(), "One");
+
+    // A second copy of a loaded scene is refused, since scenes are known by name.
+    Scenes::Load("One");
+    RunFrames();
+    EXPECT_TRUE(Logged("\"One\" is loaded already"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("One", "Two"));
+    EXPECT_EQ(Scenes::ObjectCount(), 4);
 }
 
 TEST_F(ScenesTest, UnknownOrFaultySceneIsReportedAndStaysUnloaded) {
