@@ -69,6 +69,34 @@ TEST_F(LifeCycleTest, ActivityFollowsTheParentAndCreatesOnlyOnce) {
     }
 }
 
+TEST_F(LifeCycleTest, MovingAnObjectChangesItsActivity) {
+    SceneObject& asleep = SceneObject::Create("asleep");
+    asleep.SetActive(false);
+    SceneObject& awake = SceneObject::Create("awake");
+    SceneObject& object = SceneObject::Create("object", &asleep);
+    Record(object);
+
+    object.SetParent(&awake);
+    EXPECT_THAT(Take(), ElementsAre("object.create", "object.enable"));
+    object.SetParent(&asleep, false);
+    EXPECT_THAT(Take(), ElementsAre("object.disable"));
+    object.SetParent(nullptr);
+    EXPECT_THAT(Take(), ElementsAre("object.enable"));
+}
+
+TEST_F(LifeCycleTest, AnObjectDestroyedWhileBeingBuiltIsNeverTold) {
+    {
+        const Construction construction;
+        SceneObject& object = SceneObject::Create("object");
+        Record(object);
+        Record(SceneObject::Create("child", &object));
+        object.Destroy();
+    }
+    RunFrames();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
 TEST_F(LifeCycleTest, DisabledComponentsAreCreatedButNotCalled) {
     SceneObject& object = SceneObject::Create("object");
     Recorder* recorder = nullptr;
