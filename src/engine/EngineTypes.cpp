@@ -9,13 +9,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Pelmora {
 
 void RegisterEngineTypes() {
     // Drawing
-    ComponentTypes::Register<Camera, Light, MeshRenderer, ParticleSystem, LineRenderer, SpriteRenderer>();
+    ComponentTypes::Register<Camera, Light, MeshRenderer, ParticleSystem, LineRenderer, SpriteRenderer, TextMesh>();
 
     // Physics
     ComponentTypes::Register<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, WheelCollider>();

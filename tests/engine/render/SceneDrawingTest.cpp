@@ -52,7 +52,9 @@ TEST_F(SceneDrawingTest, FogFadesTheDistantGroundTowardsItsColour) {
     environment.fogEnd = 200;
 
     const Pixel near = At(width / 2, height - 2);
-    const Pixel far = At(width / 2, height / 2 + 8);
+    // The horizon lies 8 degrees above the middle, 16 rows at this field of view; two rows below it the ground is
+    // about 100 m away.
+    const Pixel far = At(width / 2, height / 2 - 14);
     const auto redness = [](Pixel p) { return p.r - (p.g + p.b) / 2; };
     EXPECT_GT(redness(far), redness(near) + 40);
 }
