@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,10 +17,10 @@ TEST(TextPicture, DrawsSharpJoinedOutlinedText) {
         const char* markup;
         Rect box;
         float size;
-        TextPicture::Effects effects;
+        TextEffects effects;
     };
-    const TextPicture::Effects outlined{.outlineWidth = 0.12f};
-    const TextPicture::Effects shadowed{.shadowOffset = {0.04f, -0.08f}};
+    const TextEffects outlined{.outlineWidth = 0.12f};
+    const TextEffects shadowed{.shadowOffset = {0.04f, -0.08f}, .shadowSoftness = 0.05f};
     const Sample samples[] = {
         {"<color=#FFEA00>LEVEL</color> <size=56%><color=#69E718>COMPLETE</color></size>",
          {{20, 640}, {880, 740}},
@@ -38,6 +39,19 @@ TEST(TextPicture, DrawsSharpJoinedOutlinedText) {
         picture.Draw(layout.glyphs, *fonts, sample.effects);
         EXPECT_TRUE(layout.fits) << sample.markup;
     }
+    // The banner's letters are gold inside a black outline, with every pixel of the picture one or the other or a
+    // blend of the two at their edges.
+    int gold = 0;
+    int outline = 0;
+    for (int y = 640; y < 740; ++y) {
+        for (int x = 20; x < 880; ++x) {
+            const Color c = picture.At(x, y);
+            gold += std::abs(c.r - 1) < 0.02f && std::abs(c.g - 0.918f) < 0.02f && c.b < 0.02f;
+            outline += c.r < 0.02f && c.g < 0.02f && c.b < 0.02f;
+        }
+    }
+    EXPECT_GT(gold, 2000);
+    EXPECT_GT(outline, 2000);
     const char* folder = std::getenv("PELMORA_TEST_PICTURES");
     const auto path =
         std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / "text-samples.png";
