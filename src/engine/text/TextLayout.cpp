@@ -26,6 +26,14 @@ struct Line {
     float descent = 0;
 };
 
+// Where the next glyph goes, and the line it stands on.
+struct Pen {
+    float x = 0;
+    float baseline = 0;
+    const Line* line = nullptr;
+    int lineIndex = 0;
+};
+
 struct Arrangement {
     std::vector<Line> lines;
     float height = 0;
@@ -68,15 +76,20 @@ public:
 
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<UBiDi, BidiDeleter> lineBidi(ubidi_open());
-        float baseline = top;
+        layout.characters.assign(std::size_t(shaped.characterCount), {});
+        std::vector<bool> placed(std::size_t(shaped.characterCount), false);
+        Pen pen;
+        pen.baseline = top;
         for (std::size_t i = 0; i < arrangement.lines.size(); ++i) {
             const Line& line = arrangement.lines[i];
-            baseline -= line.ascent + (i > 0 ? LineGap() : 0);
-            float pen = box.min.x;
-            if (settings.horizontal == HorizontalAlignment::Center) pen = box.Center().x - line.width / 2;
-            if (settings.horizontal == HorizontalAlignment::Right) pen = box.max.x - line.width;
-            layout.bounds.min.x = std::min(layout.bounds.min.x, pen);
-            layout.bounds.max.x = std::max(layout.bounds.max.x, pen + line.width);
+            pen.line = &line;
+            pen.lineIndex = int(i);
+            pen.baseline -= line.ascent + (i > 0 ? LineGap() : 0);
+            pen.x = box.min.x;
+            if (settings.horizontal == HorizontalAlignment::Center) pen.x = box.Center().x - line.width / 2;
+            if (settings.horizontal == HorizontalAlignment::Right) pen.x = box.max.x - line.width;
+            layout.bounds.min.x = std::min(layout.bounds.min.x, pen.x);
+            layout.bounds.max.x = std::max(layout.bounds.max.x, pen.x + line.width);
 
             const ShapedParagraph& paragraph = *line.paragraph;
             status = U_ZERO_ERROR;
@@ -89,10 +102,11 @@ public:
                 int length = 0;
                 const bool rightToLeft = ubidi_getVisualRun(lineBidi.get(), run, &start, &length) == UBIDI_RTL;
                 start += line.start;
-                pen = PlaceRun(paragraph, start, start + length, rightToLeft, pen, baseline, fonts, layout);
+                PlaceRun(paragraph, start, start + length, rightToLeft, pen, fonts, layout, placed);
             }
-            baseline -= line.descent;
+            pen.baseline -= line.descent;
         }
+        PlaceUndrawnCharacters(layout, placed);
         layout.lineCount = int(arrangement.lines.size());
         layout.fits = arrangement.fits;
     }
@@ -159,8 +173,8 @@ private:
         return line;
     }
 
-    float PlaceRun(const ShapedParagraph& paragraph, int start, int end, bool rightToLeft, float pen, float baseline,
-                   FontSet& fonts, TextLayout& layout) const {
+    void PlaceRun(const ShapedParagraph& paragraph, int start, int end, bool rightToLeft, Pen& pen, FontSet& fonts,
+                  TextLayout& layout, std::vector<bool>& placed) const {
         std::vector<const ShapedRun*> runs;
         for (const auto& run : paragraph.runs) {
             if (run.end > start && run.start < end) runs.push_back(&run);
@@ -169,11 +183,40 @@ private:
         for (const ShapedRun* run : runs) {
             for (const ShapedGlyph& glyph : run->glyphs) {
                 if (glyph.cluster < start || glyph.cluster >= end) continue;
-                PlaceGlyph(glyph, pen, baseline, fonts, layout);
-                pen += glyph.advance * UnitSize(glyph.cluster);
+                const float advance = glyph.advance * UnitSize(glyph.cluster);
+                PlaceCharacter(glyph.cluster, pen, advance, run->rightToLeft, layout, placed);
+                PlaceGlyph(glyph, pen.x, pen.baseline, fonts, layout);
+                pen.x += advance;
             }
         }
-        return pen;
+    }
+
+    // A character's box spans the advances of every glyph that draws it.
+    void PlaceCharacter(int unit, const Pen& pen, float advance, bool rightToLeft, TextLayout& layout,
+                        std::vector<bool>& placed) const {
+        const auto character = std::size_t(shaped.characterOfUnit[std::size_t(unit)]);
+        CharacterPlace& place = layout.characters[character];
+        const Rect box{{pen.x, pen.baseline - pen.line->descent}, {pen.x + advance, pen.baseline + pen.line->ascent}};
+        if (placed[character]) {
+            place.box.min = glm::min(place.box.min, box.min);
+            place.box.max = glm::max(place.box.max, box.max);
+            return;
+        }
+        place = {box, pen.lineIndex, rightToLeft};
+        placed[character] = true;
+    }
+
+    // Blanks that end a line, line feeds and the later characters of a ligature draw nothing: each stands, without
+    // width, where the character before it ends.
+    static void PlaceUndrawnCharacters(TextLayout& layout, const std::vector<bool>& placed) {
+        for (std::size_t character = 0; character < layout.characters.size(); ++character) {
+            if (placed[character] || character == 0) continue;
+            CharacterPlace& place = layout.characters[character];
+            place = layout.characters[character - 1];
+            const float end = place.rightToLeft ? place.box.min.x : place.box.max.x;
+            place.box.min.x = end;
+            place.box.max.x = end;
+        }
     }
 
     void PlaceGlyph(const ShapedGlyph& glyph, float pen, float baseline, FontSet& fonts, TextLayout& layout) const {
