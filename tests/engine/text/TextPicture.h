@@ -20,6 +20,9 @@ public:
     void Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& fonts, const TextEffects& effects);
     void Fill(Rect rect, Color color);
 
+    int Width() const { return width; }
+    int Height() const { return height; }
+
     // How much the pixel differs from the background, 0 to 1.
     float Ink(int x, int y) const;
     Color At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }

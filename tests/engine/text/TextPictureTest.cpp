@@ -5,9 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "TextPicture.h"
+#include "engine/core/Format.h"
+#include "engine/text/Localization.h"
+#include "support/EngineTest.h"
 
 namespace Pelmora {
 namespace {
+
+std::string PictureFolder() {
+    const char* folder = std::getenv("PELMORA_TEST_PICTURES");
+    return folder ? folder : std::filesystem::temp_directory_path().string();
+}
 
 // Sets a few lines the way the game's screens do, draws them, and keeps the picture for a person to look at.
 TEST(TextPicture, DrawsSharpJoinedOutlinedText) {
@@ -52,10 +60,39 @@ TEST(TextPicture, DrawsSharpJoinedOutlinedText) {
     }
     EXPECT_GT(gold, 2000);
     EXPECT_GT(outline, 2000);
-    const char* folder = std::getenv("PELMORA_TEST_PICTURES");
-    const auto path =
-        std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / "text-samples.png";
-    EXPECT_TRUE(picture.SavePng(path.string()));
+    EXPECT_TRUE(picture.SavePng(PictureFolder() + "/text-samples.png"));
+}
+
+using TextPictureOfTerms = EngineTest;
+
+// The level-complete banner and a toast in every language, each shrunk into the same boxes.
+TEST_F(TextPictureOfTerms, DrawsTheTermsOfEveryLanguage) {
+    const auto fonts = FontSet::Interface();
+    const auto& languages = Localization::Languages();
+    constexpr float rowHeight = 150;
+    TextPicture picture(1000, int(rowHeight * float(languages.size())), Color::FromHex(0x2E6FD8));
+    const TextEffects outlined{.outlineWidth = 0.1f, .shadowOffset = {0, -0.08f}};
+    const TextSettings shrinking{.autoSize = true, .minSize = 16, .maxSize = 60};
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const float top = float(picture.Height()) - rowHeight * float(i);
+        std::string banner = Localization::GetIn("Game/Level complete", languages[i].name);
+        banner = ReplaceAll(banner, "{[0]}", "<color=#FFEA00>");
+        banner = ReplaceAll(banner, "{[1]}", "</color><size=56%><color=#69E718>");
+        banner = ReplaceAll(banner, "{[2]}", "</color></size>");
+        const auto toast = Localization::GetIn("Notifications In-Game/Quit Message", languages[i].name) + " " +
+                           Localization::GetIn("Generic/Claim", languages[i].name) +
+                           " <sprite=\"fontSprites\" index=0>";
+        const Rect left{{10, top - rowHeight + 10}, {400, top - 10}};
+        const Rect right{{420, top - rowHeight + 10}, {990, top - 10}};
+        for (const auto& [markup, box] : {std::pair{banner, left}, std::pair{toast, right}}) {
+            picture.Fill(box, Color{1, 1, 1, 0.08f});
+            const auto layout = LayOutText(markup, shrinking, box, *fonts);
+            EXPECT_TRUE(layout.fits) << languages[i].name << ": " << markup;
+            picture.Draw(layout.glyphs, *fonts, outlined);
+            for (const auto& icon : layout.sprites) picture.Fill(icon.rect, Color::FromHex(0xFFC400));
+        }
+    }
+    EXPECT_TRUE(picture.SavePng(PictureFolder() + "/text-languages.png"));
 }
 
 }  // namespace
