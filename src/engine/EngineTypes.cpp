@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/physics/WheelCollider.h"
@@ -22,6 +23,7 @@ void RegisterEngineTypes() {
     ComponentTypes::Register<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, WheelCollider>();
 
     // Effects and sound
+    ComponentTypes::Register<AudioSource>();
 
     // Interface
 
