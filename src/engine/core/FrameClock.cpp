@@ -11,7 +11,7 @@ constexpr double stepTolerance = 1e-6;  // of a step
 }  // namespace
 
 int FrameClock::BeginFrame(double realSeconds) {
-    realDelta = std::max(realSeconds, 0.0);
+    realDelta = realSeconds > 0 ? realSeconds : 0;  // a host's clock may step back, or give nothing
     realNow += realDelta;
     ++frameCount;
 

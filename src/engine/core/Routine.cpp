@@ -33,17 +33,17 @@ struct RunningRoutine {
 
     Routine routine;
 
-    // Set by each wait.
+    // Where and for what it waits; set by each wait.
     std::coroutine_handle<> waitingAt;
-    std::weak_ptr<const void> owner;
-    bool owned = false;
-    bool stopped = false;
-    bool running = false;
-
     std::function<bool()> condition;
     bool atEndOfFrame = false;
     std::int64_t waitingSinceFrame = 0;
     bool waitingSinceEndOfFrame = false;
+
+    std::weak_ptr<const void> owner;
+    bool owned = false;
+    bool stopped = false;
+    bool running = false;
 };
 
 namespace {
@@ -137,7 +137,7 @@ Routine RunAfter(Wait wait, Action action) {
 
 void Wait::Suspend(RunningRoutine& routine, std::coroutine_handle<> waiting) {
     routine.waitingAt = waiting;
-    routine.condition = condition;
+    routine.condition = std::move(condition);
     routine.atEndOfFrame = atEndOfFrame;
     routine.waitingSinceFrame = Time::FrameCount();
     routine.waitingSinceEndOfFrame = Runtime::Current().Phase() == FramePhase::EndOfFrame;

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -15,7 +16,8 @@
 namespace Pelmora {
 namespace {
 
-Runtime* current = nullptr;
+// Atomic, since worker threads look for the runtime to post to it.
+std::atomic<Runtime*> current = nullptr;
 
 // The phases that run once a frame before the fixed steps, then those that run after them.
 constexpr FramePhase phasesBeforeSteps[] = {FramePhase::Input, FramePhase::Pointer, FramePhase::FirstFrame};
@@ -53,22 +55,24 @@ Runtime::Runtime(RuntimeOptions options) : state(std::make_unique<State>()) {
 
 Runtime::~Runtime() {
     Guard([this] { quitting.Raise(); });
-    // Indexed, because a system may still make another while it shuts down.
+    // Indexed, because a system may still make another while it shuts down; that one is destroyed unasked.
     for (std::size_t index = state->systems.size(); index-- > 0;) {
         Guard([&] { state->systems[index]->Shutdown(); });
     }
     while (!state->systems.empty()) {
         auto last = std::move(state->systems.back());
         state->systems.pop_back();
-        state->byType.erase(typeid(*last));
+        const System& system = *last;
+        state->byType.erase(typeid(system));
         last.reset();
     }
     current = nullptr;
 }
 
 Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("No runtime exists");
-    return *current;
+    Runtime* const runtime = current;
+    if (!runtime) throw std::logic_error("No runtime exists");
+    return *runtime;
 }
 
 bool Runtime::Exists() {

@@ -84,7 +84,8 @@ void Read(const DataNode& node, Color& out);
 // An array of colours, evenly spaced, or of [time, colour] pairs.
 void Read(const DataNode& node, ColorGradient& out);
 
-// An array of [time, value] or [time, value, slope].
+// An array of [time, value] or [time, value, slope]. A key without a slope gets the mean slope of the straight lines to
+// its neighbours, so that [[0, 0], [1, 1]] is a straight ramp.
 void Read(const DataNode& node, Curve& out);
 
 // An enumeration's value by its name.

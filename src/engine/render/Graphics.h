@@ -50,8 +50,8 @@ public:
     void AddOverlayPass(const Tracked& owner, int order, OverlayDrawer drawer);
     void RemoveOverlayPasses(const Tracked& owner);
 
-    // Samples a window frame by this many (1 for none). 0, the default, means 4 on a GPU and none on a software
-    // renderer; screenshots are always multisampled.
+    // Samples a window frame by this many (1 for none), read when the first frame is drawn on a context. 0, the
+    // default, means 4 on a GPU and none on a software renderer; screenshots are always multisampled.
     int windowSamples = 0;
 
     // Merges the static mesh renderers below `root` that share a material into few larger meshes, cut into cells so
@@ -76,6 +76,9 @@ public:
 
 private:
     struct State;
+
+    void DrawFrameInto(unsigned frame, int width, int height, bool intoWindowTarget = false);
+
     std::unique_ptr<State> state;
 };
 

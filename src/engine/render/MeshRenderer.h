@@ -14,6 +14,14 @@ public:
 
     Bounds WorldBounds() const override;
     void Collect(DrawList& list, const Camera& camera) override;
+
+    // Also reads isStatic. The mesh itself is given by the code that builds the object.
+    void Bind(Fields& fields) override;
+
+private:
+    mutable Bounds localBounds;
+    mutable const Mesh* boundsMesh = nullptr;
+    mutable std::uint32_t boundsVersion = 0;
 };
 
 }  // namespace Pelmora

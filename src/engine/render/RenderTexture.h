@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Texture.h"
@@ -30,6 +31,7 @@ private:
     unsigned depthBuffer = 0;
     int builtWidth = 0;
     int builtHeight = 0;
+    std::uint64_t builtGeneration = 0;
     bool withDepth;
 };
 

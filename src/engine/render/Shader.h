@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,9 +48,10 @@ public:
                                                 const std::string& fragmentSource);
 
 private:
-    explicit ShaderProgram(unsigned program) : program(program) {}
+    ShaderProgram(unsigned program, std::uint64_t generation) : program(program), generation(generation) {}
 
     unsigned program = 0;
+    std::uint64_t generation = 0;
     std::unordered_map<std::string, int> locations;
 };
 
@@ -72,14 +74,12 @@ public:
     // `keywords` sorted. Null when the variant does not compile; it is not tried again.
     ShaderProgram* Variant(const std::vector<std::string>& keywords);
 
-    // Drops the compiled programs after the graphics context has gone.
-    void ForgetPrograms();
-
 private:
     std::string name;
     std::string vertexSource;
     std::string fragmentSource;
     int renderQueue = 2000;
+    std::uint64_t generation = 0;
     std::map<std::vector<std::string>, std::unique_ptr<ShaderProgram>> variants;
 };
 

@@ -62,7 +62,8 @@ public:
     unsigned DeviceHandle();
 
 protected:
-    Texture(int width, int height, PixelFormat format);
+    // A texture that lives only on the device keeps no pixels in memory.
+    Texture(int width, int height, PixelFormat format, bool deviceOnly = false);
 
     // Makes or refreshes the device copy; called with a current context.
     virtual void Upload();
@@ -75,13 +76,14 @@ protected:
     int height = 0;
 
 private:
-    void ApplySampling() const;
+    void ApplySampling();
 
     PixelFormat format;
     std::vector<std::uint8_t> pixels;
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
     std::uint64_t contextGeneration = 0;
+    bool deviceOnly;
     bool pixelsChanged = true;
     bool samplingChanged = true;
 };

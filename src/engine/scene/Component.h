@@ -100,8 +100,8 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
+    bool doomed = false;
     std::uint8_t unusedHooks = 0;
-    std::uint8_t listedHooks = 0;
 };
 
 }  // namespace Pelmora

@@ -120,6 +120,7 @@ private:
     SceneObject(std::string name, std::unique_ptr<Transform> ownTransform);
     static SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
     std::unique_ptr<SceneObject> Detach();
+    void MoveTo(SceneObject& newHolder);
     void RefreshActivity();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 

@@ -1,0 +1,20 @@
+// Particles, lines, sprites and other unlit things: the colour of each vertex times an optional texture.
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform vec4 _MainTex_ST;
+
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_worldPosition;
+
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPosition = world.xyz;
+    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
+}

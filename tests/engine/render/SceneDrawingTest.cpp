@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+
+namespace Pelmora {
+namespace {
+
+// A camera 2 m above a wide grey ground, looking along the course and slightly down, under a sun from the upper left.
+class SceneDrawingTest : public RenderTest {
+protected:
+    SceneDrawingTest() {
+        AddCamera({0, 2, 0}, {8, 0, 0});
+        sun = &AddSun({50, 30, 0});
+        ground = &AddMesh(Plane(2000, Color::FromHex(0x808080)), {0, 0, 0});
+    }
+
+    SceneObject* sun;
+    MeshRenderer* ground;
+};
+
+TEST_F(SceneDrawingTest, SkyRunsFromItsTopColourDownToTheHorizon) {
+    auto& environment = Graphics::Instance().environment;
+    environment.skyTop = Color::FromHex(0x0040FF);
+    environment.skyHorizon = Color::FromHex(0xFFFFFF);
+    environment.fog = false;
+
+    const Pixel top = At(width / 2, 0);
+    const Pixel lower = At(width / 2, height / 3);
+    EXPECT_GT(top.b, top.r + 40) << "the top of the frame shows the blue of the sky's top";
+    EXPECT_GT(lower.r, top.r) << "nearer the horizon the sky pales";
+    EXPECT_GT(lower.b, 200);
+}
+
+TEST_F(SceneDrawingTest, SunlitFacesAreBrighterThanFacesTurnedAway) {
+    Graphics::Instance().environment.fog = false;
+    // A box in front of the camera that turns one side to the sun and one away; the camera sees both.
+    auto& box = AddMesh(Box({2, 2, 2}), {0, 1, 8});
+    box.GetTransform().SetEuler({0, 45, 0});
+
+    const Pixel left = At(width / 2 - 12, height / 2 + 10);
+    const Pixel right = At(width / 2 + 12, height / 2 + 10);
+    // The sun shines from the left: its forward axis points to the right, down and along the course.
+    EXPECT_GT(left.Brightness(), right.Brightness() + 60);
+    EXPECT_GT(right.Brightness(), 60) << "the ambient light keeps the shaded side from black";
+}
+
+TEST_F(SceneDrawingTest, FogFadesTheDistantGroundTowardsItsColour) {
+    auto& environment = Graphics::Instance().environment;
+    environment.fog = true;
+    environment.fogColor = Color::FromHex(0xFF0000);
+    environment.fogStart = 5;
+    environment.fogEnd = 200;
+
+    const Pixel near = At(width / 2, height - 2);
+    const Pixel far = At(width / 2, height / 2 + 8);
+    const auto redness = [](Pixel p) { return p.r - (p.g + p.b) / 2; };
+    EXPECT_GT(redness(far), redness(near) + 40);
+}
+
+TEST_F(SceneDrawingTest, CamerasLeaveOutTheLayersThatTheirMaskExcludes) {
+    Graphics::Instance().environment.fog = false;
+    auto& box = AddMesh(Box({2, 2, 2}, Color::FromHex(0x00FF00)), {0, 1, 8});
+    box.Object().layer = Layer::Prop;
+    const auto green = [this] {
+        const Pixel p = At(width / 2, height / 2 + 10);
+        return p.g > p.r + 60;
+    };
+    EXPECT_TRUE(green());
+
+    Camera::Main()->cullingMask = LayerMask::All().Without(Layer::Prop);
+    Redraw();
+    EXPECT_FALSE(green());
+}
+
+TEST_F(SceneDrawingTest, CastersOutOfViewStillDarkenTheGroundBelowThem) {
+    Graphics::Instance().environment.fog = false;
+    // Looking straight down from 10 m, under a sun that shines down at 45 degrees along the course.
+    Camera::Main()->GetTransform().SetPosition({0, 10, 0});
+    Camera::Main()->GetTransform().SetEuler({90, 0, 0});
+    sun->GetTransform().SetEuler({45, 0, 0});
+    const Pixel before = At(width / 2, height / 2);
+
+    // A slab up the sun's ray from the middle of the picture, too high and too far back for the camera to see.
+    auto& slab = AddMesh(Box({3, 0.2f, 3}), {0, 8, -8});
+    slab.castShadows = true;
+    Redraw();
+    const Pixel after = At(width / 2, height / 2);
+    const Pixel aside = At(8, 8);
+    EXPECT_LT(after.Brightness(), before.Brightness() - 60);
+    EXPECT_EQ(aside.Brightness(), before.Brightness()) << "the shadow is only under the slab";
+}
+
+TEST_F(SceneDrawingTest, AFrameCountsItsDrawCallsAndTriangles) {
+    AddMesh(Box({1, 1, 1}), {0, 1, 8});
+    AddMesh(Box({1, 1, 1}), {0, 1, -8});  // behind the camera: culled
+    Graphics::Instance().Capture(width, height);
+    const auto statistics = Graphics::Instance().LastFrame();
+    EXPECT_EQ(statistics.triangles, 2 + 12);
+    EXPECT_EQ(statistics.drawCalls, 3);  // the ground, the box and the sky
+}
+
+}  // namespace
+}  // namespace Pelmora
