@@ -11,7 +11,7 @@ SharedMesh RenderTest::Box(Vec3 size, Color color) {
         const Vec3 u = std::abs(normal.y) > 0.5f ? Axis::right : Cross(Axis::up, normal);
         const Vec3 v = Cross(normal, u);
         const auto first = std::uint32_t(mesh->positions.size());
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
             mesh->positions.push_back((normal + u * corner.x + v * corner.y) * half);
             mesh->normals.push_back(normal);
             mesh->uvs.push_back(corner * 0.5f + 0.5f);
