@@ -51,8 +51,7 @@ void InputField::OnPointerClick(PointerEvent& /*event*/) {
     ActivateInputField();
 }
 
-void InputField::OnCreate() {
-    if (!textComponent) return;
+void InputField::MakeCaret() {
     // The caret stands in the text's own space and takes no touches.
     SceneObject& object = SceneObject::CreateRect("Caret", &textComponent->Object());
     object.layer = Object().layer;
@@ -102,7 +101,8 @@ void InputField::OnAfterFrame() {
 void InputField::ShowText() {
     if (textComponent && textComponent->GetText() != editing.Text()) textComponent->SetText(editing.Text());
     if (placeholder) placeholder->SetEnabled(editing.Text().empty());
-    if (!caret || !textComponent) return;
+    if (!textComponent) return;
+    if (!caret) MakeCaret();
     const bool blinkOn = std::fmod((Time::RealNow() - focusTime) * caretBlinkRate, 1.0) < 0.5;
     caret->SetEnabled(focused && blinkOn);
     if (!focused) return;

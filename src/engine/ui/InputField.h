@@ -41,7 +41,6 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
 protected:
-    void OnCreate() override;
     void OnDisable() override;
     void OnFrame() override;
     void OnAfterFrame() override;
@@ -49,6 +48,7 @@ protected:
 private:
     void Type();
     void ShowText();
+    void MakeCaret();
 
     TextEditing editing;
     Ref<Image> caret;
