@@ -58,7 +58,7 @@ const TextLayout& Text::Layout() const {
 }
 
 Vec2 Text::PreferredSize() const {
-    const TextLayout& layout = LayOut(measured, {Vec2(-unboundedLength), Vec2(unboundedLength)}, false);
+    const TextLayout& layout = LayOut(unwrapped, {Vec2(-unboundedLength), Vec2(unboundedLength)}, false);
     return layout.bounds.Size();
 }
 
@@ -71,7 +71,7 @@ LayoutSizes Text::HeightSizes() const {
     // Wrapped at the present width, however tall that makes it.
     const Rect own = GetRect().LocalRect();
     const Rect tall{{own.min.x, -unboundedLength}, {own.max.x, unboundedLength}};
-    const float height = LayOut(measured, tall, true).bounds.Size().y;
+    const float height = LayOut(wrapped, tall, true).bounds.Size().y;
     return {0, height, 0};
 }
 

@@ -64,7 +64,8 @@ private:
 
     std::string text;
     mutable Cached shown;
-    mutable Cached measured;
+    mutable Cached unwrapped;  // for the preferred width
+    mutable Cached wrapped;    // for the preferred height at the present width
 };
 
 }  // namespace Pelmora
