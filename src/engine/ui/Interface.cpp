@@ -22,6 +22,10 @@ bool Shows(const UiDrawItem& item) {
 
 }  // namespace
 
+void SetInlineSprites(const std::string& set, std::vector<SharedSprite> icons) {
+    Runtime::Get<InterfaceSystem>().SetInlineSprites(set, std::move(icons));
+}
+
 SceneObject* ObjectAt(Vec2 screenPoint) {
     Graphic* top = RaycastTop(Runtime::Get<InterfaceSystem>().DrawList(), screenPoint);
     return top ? &top->Object() : nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace Pelmora {
 
@@ -11,6 +12,10 @@ class SceneObject;
 
 // What the player sees of the interface, as a test tool asks for it. Screen points are pixels from the lower left.
 namespace Interface {
+
+// The icons that texts show inline by index or name, such as "<sprite=\"fontSprites\" index=0>", by the name of
+// their set. The set named "" serves texts that name none.
+void SetInlineSprites(const std::string& set, std::vector<SharedSprite> icons);
 
 // The object of the top-most touch target at a point, or null: what a tap there would reach first.
 SceneObject* ObjectAt(Vec2 screenPoint);

@@ -1,10 +1,15 @@
+#include <array>
+
 #include "InterfaceFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Pelmora {
@@ -88,6 +93,14 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     label.outlineColor = Colors::black;
     label.shadowColor = Colors::black.WithAlpha(0.5f);
 
+    // A coin icon inside a text.
+    constexpr std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+    Interface::SetInlineSprites("fontSprites", {Sprite::Whole(Texture::FromPixels(1, 1, PixelFormat::Rgba8, red))});
+    auto& price = Panel("price", {0, -900}, {600, 200}).Add<Text>();
+    price.Object().Get<Image>().SetEnabled(false);
+    price.SetText("<sprite=\"fontSprites\" index=0>");
+    price.settings.fontSize = 160;
+
     RunFrames();
     Draw();
     // The panel's middle, its border, and the corner that the rounding cuts away.
@@ -103,6 +116,7 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     // The row shows inside the list and is cut off below it.
     ExpectColor(At({350, -600}), Colors::white, "row inside the mask");
     ExpectColor(At({350, -750}), navy, "row outside the mask");
+    ExpectColor(At({0, -900}), {1, 0, 0, 1}, "the icon in the text");
 
     // The text draws something light and something dark inside its box.
     int light = 0, dark = 0;
