@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/physics/WheelCollider.h"
@@ -9,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,12 +31,13 @@ namespace Pelmora {
 
 void RegisterEngineTypes() {
     // Drawing
-    ComponentTypes::Register<Camera, Light, MeshRenderer, ParticleSystem, LineRenderer, SpriteRenderer>();
+    ComponentTypes::Register<Camera, Light, MeshRenderer, ParticleSystem, LineRenderer, SpriteRenderer, TextMesh>();
 
     // Physics
     ComponentTypes::Register<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, WheelCollider>();
 
     // Effects and sound
+    ComponentTypes::Register<AudioSource>();
 
     // Interface
     ComponentTypes::Register<Canvas, CanvasGroup, Image, RawImage, Text, Mask, Gradient>();

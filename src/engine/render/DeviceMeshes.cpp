@@ -1,5 +1,6 @@
 #include "engine/render/DeviceMeshes.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Vertex {
 };
 
 std::uint8_t ToByte(float channel) {
-    return std::uint8_t(Clamp01(channel) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(Clamp01(channel) * 255.0f));
 }
 
 }  // namespace

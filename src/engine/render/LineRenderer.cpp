@@ -65,8 +65,8 @@ void LineRenderer::Collect(DrawList& list, const Camera& camera) {
     const Vec3 eye = camera.GetTransform().Position();
     for (std::size_t i = 0; i < points.size(); ++i) {
         // The direction at a point is that of the segments on both sides of it.
-        const Vec3 before = points[i == 0 ? 0 : i - 1];
-        const Vec3 after = points[i + 1 < points.size() ? i + 1 : i];
+        const Vec3& before = points[i == 0 ? 0 : i - 1];
+        const Vec3& after = points[i + 1 < points.size() ? i + 1 : i];
         const Vec3 direction = Normalized(after - before);
         const Vec3 side = Normalized(Cross(direction, eye - points[i]));
         const float t = along[i] / total;

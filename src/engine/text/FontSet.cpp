@@ -50,10 +50,7 @@ FontSet::FontSet(const std::vector<std::string>& resourceNames) : library(std::m
     if (faces.empty()) throw std::runtime_error("No font could be opened");
 }
 
-FontSet::~FontSet() {
-    // The faces go before the library that made them.
-    faces.clear();
-}
+FontSet::~FontSet() = default;
 
 std::unique_ptr<FontSet> FontSet::Interface() {
     return std::make_unique<FontSet>(std::vector<std::string>(interfaceFonts.begin(), interfaceFonts.end()));

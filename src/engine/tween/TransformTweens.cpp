@@ -81,10 +81,6 @@ Tween AnchorPos(RectTransform& r, Vec2 to, float duration) {
     return To<Vec2>(
         r, [&r] { return r.AnchoredPosition(); }, [&r](Vec2 p) { r.SetAnchoredPosition(p); }, to, duration);
 }
-Tween AnchorPosX(RectTransform& r, float to, float duration) {
-    return To<float>(
-        r, [&r] { return r.AnchoredPosition().x; }, [&r](float x) { r.SetAnchoredX(x); }, to, duration);
-}
 Tween AnchorPosY(RectTransform& r, float to, float duration) {
     return To<float>(
         r, [&r] { return r.AnchoredPosition().y; }, [&r](float y) { r.SetAnchoredY(y); }, to, duration);

@@ -31,7 +31,7 @@ Tween Alpha(const Tracked& target, std::function<Color()> getter, std::function<
 // Empty, to be filled before it first runs; it ends with `owner`, if one is given.
 Sequence NewSequence(const Tracked* owner = nullptr);
 
-// Each returns how many tweens it reached, counting only tweens that are not nested in a sequence.
+// Each reaches the tweens that are not nested in a sequence, and returns how many it reached.
 int Kill(std::string_view id, bool complete = false);
 int KillTweensOf(const Tracked& target, bool complete = false);
 int Pause(std::string_view id);
