@@ -149,5 +149,24 @@ TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOn
     ExpectColor(At({0, 0}), Colors::white, "a tile under the faded cover");
 }
 
+TEST_F(InterfaceDrawingTest, ARawImageShowsWhatACameraDrewIntoItsTexture) {
+    SceneObject& cameraObject = SceneObject::Create("card camera");
+    auto& camera = cameraObject.Add<Camera>();
+    camera.clear = CameraClear::Color;
+    camera.background = gold;
+    camera.targetTexture = RenderTexture::Create(64, 64);
+    SceneObject& card = SceneObject::CreateRect("card", root);
+    card.GetRect().SetSizeDelta({400, 400});
+    auto& picture = card.Add<RawImage>();
+    picture.texture = camera.targetTexture;
+    SceneObject& empty = SceneObject::CreateRect("empty", root);
+    empty.GetRect().SetAnchoredPosition({0, 600});
+    empty.Add<RawImage>();
+    RunFrames();
+    Draw();
+    ExpectColor(At({0, 0}), gold, "the camera's picture");
+    ExpectColor(At({0, 600}), Colors::black, "a raw image without a texture shows nothing");
+}
+
 }  // namespace
 }  // namespace Pelmora
