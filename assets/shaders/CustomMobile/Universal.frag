@@ -1,5 +1,7 @@
 // queue 2000
 uniform vec4 _Color;
+uniform vec4 _MainColor;      // a second tint, for renderers that vary one shared material
+uniform vec4 _AmbinetColor;   // tints the ambient light
 uniform vec4 _EmissionColor;
 uniform float _Cutoff;
 uniform float _Glossiness;   // 0 to 1: how tight the highlight is
@@ -46,7 +48,7 @@ vec3 Sky(vec3 direction) {
 }
 
 void main() {
-    vec4 albedo = _Color * v_color;
+    vec4 albedo = _Color * _MainColor * v_color;
 #if defined(USE_TEXTURE)
     albedo *= texture(_MainTex, v_uv);
 #endif
@@ -54,7 +56,7 @@ void main() {
     if (albedo.a < _Cutoff) discard;
 #endif
 
-    vec3 light = v_ambient + v_sun * SunVisibility();
+    vec3 light = v_ambient * _AmbinetColor.rgb + v_sun * SunVisibility();
     vec3 color = albedo.rgb * light;
 
 #if defined(LIGHTING_BLINNPHONG) || defined(USE_SKYBOX)

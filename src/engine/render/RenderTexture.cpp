@@ -19,7 +19,7 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::Release() {
-    if (framebuffer && builtGeneration == GraphicsDevice::Generation()) {
+    if (framebuffer && contextGeneration == GraphicsDevice::Generation()) {
         glDeleteFramebuffers(1, &framebuffer);
         if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
     }
@@ -28,12 +28,12 @@ void RenderTexture::Release() {
 }
 
 void RenderTexture::Upload() {
-    if (handle && builtWidth == width && builtHeight == height && builtGeneration == GraphicsDevice::Generation()) {
-        return;
-    }
+    if (handle && builtWidth == width && builtHeight == height) return;
     Release();
-    const bool fresh = handle == 0;
-    if (fresh) glGenTextures(1, &handle);
+    if (handle == 0) {
+        glGenTextures(1, &handle);
+        contextGeneration = GraphicsDevice::Generation();
+    }
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &framebuffer);
@@ -54,7 +54,6 @@ void RenderTexture::Upload() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     builtWidth = width;
     builtHeight = height;
-    builtGeneration = GraphicsDevice::Generation();
 }
 
 void RenderTexture::BindAsTarget() {

@@ -31,7 +31,6 @@ private:
     unsigned depthBuffer = 0;
     int builtWidth = 0;
     int builtHeight = 0;
-    std::uint64_t builtGeneration = 0;
     bool withDepth;
 };
 

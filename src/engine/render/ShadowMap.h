@@ -29,7 +29,7 @@ public:
 private:
     void Prepare();
 
-    static constexpr int size = 1024;
+    static constexpr int size = 2048;
     unsigned texture = 0;
     unsigned framebuffer = 0;
     std::uint64_t generation = 0;

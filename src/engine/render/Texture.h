@@ -75,6 +75,9 @@ protected:
     int width = 0;
     int height = 0;
 
+    // The context that holds the device copy.
+    std::uint64_t contextGeneration = 0;
+
 private:
     void ApplySampling();
 
@@ -82,7 +85,6 @@ private:
     std::vector<std::uint8_t> pixels;
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
-    std::uint64_t contextGeneration = 0;
     bool deviceOnly;
     bool pixelsChanged = true;
     bool samplingChanged = true;

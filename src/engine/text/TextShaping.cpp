@@ -191,11 +191,11 @@ ShapedText ShapedText::Shape(std::string_view markup, const FontSet& fonts,
         if (text[std::size_t(unit)] == RichText::spriteMark && sprites < int(shaped.rich.sprites.size())) {
             spriteOfUnit[std::size_t(unit)] = sprites++;
         }
-        shaped.characterOfUnit[std::size_t(unit)] = characters;
-        if (!U16_IS_TRAIL(text[std::size_t(unit)])) {
-            ++characters;
-        } else {
+        if (U16_IS_TRAIL(text[std::size_t(unit)]) && characters > 0) {
+            shaped.characterOfUnit[std::size_t(unit)] = characters - 1;
             shaped.startsCluster[std::size_t(unit)] = false;
+        } else {
+            shaped.characterOfUnit[std::size_t(unit)] = characters++;
         }
     }
     shaped.characterOfUnit.back() = characters;

@@ -240,6 +240,34 @@ TEST_F(TextLayoutTest, LeavesRoomForInlineIcons) {
     EXPECT_EQ(layout.characterCount, 11);
 }
 
+TEST_F(TextLayoutTest, TellsWhereEachCharacterStands) {
+    const auto latin = Lay("Go 🏁\nwin", {.horizontal = HorizontalAlignment::Left});
+    ASSERT_EQ(latin.characters.size(), 8u);
+    const auto& go = latin.characters;
+    EXPECT_FLOAT_EQ(go[0].box.min.x, 0);
+    for (int i = 1; i < 4; ++i) EXPECT_NEAR(go[std::size_t(i)].box.min.x, go[std::size_t(i - 1)].box.max.x, 0.01f);
+    EXPECT_GT(go[3].box.Size().x, 0) << "a character beyond the first plane";
+    EXPECT_EQ(go[4].box.Size().x, 0) << "the line feed stands at the end of its line";
+    EXPECT_FLOAT_EQ(go[4].box.min.x, go[3].box.max.x);
+    EXPECT_EQ(go[5].line, 1);
+    EXPECT_FLOAT_EQ(go[5].box.min.x, 0);
+    EXPECT_LT(go[5].box.max.y, go[0].box.min.y + 0.01f);
+
+    const auto arabic = Lay("سباق سريع", {.horizontal = HorizontalAlignment::Right}, {{0, 0}, {1000, 500}});
+    const auto& letters = arabic.characters;
+    EXPECT_TRUE(letters[0].rightToLeft);
+    EXPECT_FLOAT_EQ(letters[0].box.max.x, 1000);
+    EXPECT_NEAR(letters[1].box.max.x, letters[0].box.min.x, 0.01f);
+    EXPECT_GT(letters[4].box.Size().x, 0) << "a blank inside the line has its width";
+
+    // A blank where the line breaks draws nothing and takes no room.
+    const auto wrapped = Lay("Boost and fly", {.fontSize = 40}, {{0, 0}, {150, 500}});
+    ASSERT_GT(wrapped.lineCount, 1);
+    EXPECT_EQ(wrapped.characters[5].line, 0);
+    EXPECT_EQ(wrapped.characters[5].box.Size().x, 0);
+    EXPECT_EQ(wrapped.characters[6].line, 1);
+}
+
 TEST_F(TextLayoutTest, AppliesLooksCharacterByCharacter) {
     const auto layout = Lay("ab c");
     const CharacterLook looks[] = {{.color = Color::FromHex(0x69E718), .alpha = 0, .scale = 2}, {.alpha = 0.5f}};

@@ -1,0 +1,108 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldBounds.h"
+#include "engine/render/WorldFonts.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace Pelmora {
+namespace {
+
+SharedMaterial DefaultTextMaterial() {
+    static const SharedMaterial material = [] {
+        auto made = Material::Create("text");
+        made->name = "Default text";
+        made->SetInt("_Cull", int(CullFace::Off));
+        return made;
+    }();
+    return material;
+}
+
+}  // namespace
+
+void TextMesh::Bind(Fields& fields) {
+    Renderer::Bind(fields);
+    PELMORA_BIND(fields, text, fontSize, boxSize, color, horizontal, vertical, wrap, outlineWidth, outlineColor);
+}
+
+TextMesh::Key TextMesh::CurrentKey() const {
+    return {text, fontSize, boxSize, color, horizontal, vertical, wrap};
+}
+
+void TextMesh::Refresh() {
+    const Key key = CurrentKey();
+    if (hasLayout && key == laidOut) return;
+    laidOut = key;
+    hasLayout = true;
+
+    TextSettings settings;
+    settings.fontSize = fontSize;
+    settings.horizontal = horizontal;
+    settings.vertical = vertical;
+    settings.wrap = wrap;
+    settings.color = color;
+    const Rect box{-boxSize * 0.5f, boxSize * 0.5f};
+    const TextLayout layout = LayOutText(text, settings, box, WorldFonts::Instance().Fonts());
+    textBounds = layout.bounds;
+
+    for (const auto& mesh : pageMeshes) {
+        mesh->positions.clear();
+        mesh->uvs.clear();
+        mesh->colors.clear();
+        mesh->indices.clear();
+    }
+    for (const GlyphQuad& glyph : layout.glyphs) {
+        auto at = std::find(pageNumbers.begin(), pageNumbers.end(), glyph.page);
+        if (at == pageNumbers.end()) {
+            pageNumbers.push_back(glyph.page);
+            pageMeshes.push_back(std::make_shared<Mesh>());
+            pageBlocks.emplace_back();
+            at = pageNumbers.end() - 1;
+        }
+        Mesh& mesh = *pageMeshes[std::size_t(at - pageNumbers.begin())];
+        const auto first = std::uint32_t(mesh.positions.size());
+        // The atlas counts v down its page, texture coordinates count up.
+        mesh.positions.insert(mesh.positions.end(), {{glyph.min.x, glyph.min.y, 0},
+                                                     {glyph.max.x, glyph.min.y, 0},
+                                                     {glyph.max.x, glyph.max.y, 0},
+                                                     {glyph.min.x, glyph.max.y, 0}});
+        mesh.uvs.insert(mesh.uvs.end(), {{glyph.uvMin.x, 1 - glyph.uvMax.y},
+                                         {glyph.uvMax.x, 1 - glyph.uvMax.y},
+                                         {glyph.uvMax.x, 1 - glyph.uvMin.y},
+                                         {glyph.uvMin.x, 1 - glyph.uvMin.y}});
+        mesh.colors.insert(mesh.colors.end(), 4, glyph.color);
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    for (const auto& mesh : pageMeshes) ++mesh->version;
+}
+
+Rect TextMesh::TextBounds() {
+    Refresh();
+    return textBounds;
+}
+
+Bounds TextMesh::WorldBounds() const {
+    // The whole box, which holds the text unless it overflows; the outline and overflow get a margin.
+    const Vec3 half(boxSize * 0.5f + fontSize, 0.05f);
+    return TransformBounds({-half, half}, GetTransform().WorldMatrix());
+}
+
+void TextMesh::Collect(DrawList& list, const Camera& /*camera*/) {
+    if (text.empty() || color.a <= 0) return;
+    Refresh();
+    if (materials.empty()) materials.push_back(DefaultTextMaterial());
+    for (std::size_t index = 0; index < pageMeshes.size(); ++index) {
+        MaterialPropertyBlock& block = pageBlocks[index];
+        block = propertyBlock;
+        block.SetTexture("_MainTex", WorldFonts::Instance().Page(pageNumbers[index]));
+        block.SetFloat("_FieldReach", DistanceField::reachInEm);
+        block.SetFloat("_OutlineWidth", outlineWidth);
+        block.SetColor("_OutlineColor", outlineColor);
+        list.Add(pageMeshes[index], SharedMaterialOrNull(), &block, GetTransform().WorldMatrix(),
+                 GetTransform().Position(), sortingOrder, false);
+    }
+}
+
+}  // namespace Pelmora
