@@ -238,7 +238,7 @@ void WheelDynamics::Step(Rigidbody& body, PhysicsWorld& world, float step) {
     for (const Footing& footing : footings) {
         WheelCollider& wheel = *footing.wheel;
         const Vec3 slip = footing.Slip(chassis);
-        wheel.spin = Dot(slip + VelocityAt(footing.groundBody, footing.grip), footing.forward) / wheel.radius;
+        wheel.spin = Dot(slip, footing.forward) / std::max(wheel.radius, 1e-3f);  // rolling on the ground
         const Vec3 impulse = footing.normal * footing.support + footing.forward * footing.forwardImpulse +
                              footing.sideways * footing.sidewaysImpulse;
         if (footing.groundBody && !footing.groundBody->isKinematicObject() && !body.IsKinematic()) {
