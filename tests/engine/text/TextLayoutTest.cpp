@@ -91,6 +91,10 @@ TEST_F(TextLayoutTest, JoinsArabicLettersInTheirContextualForms) {
         ASSERT_NE(joined, word.end());
         EXPECT_NE(joined->glyph, alone[0].glyph) << "letter " << i << " stands isolated inside the word";
     }
+    // Colours and sizes that change inside a word leave its letters joined.
+    const auto tagged = ShapedGlyphs("ب<color=#FFEA00>ي</color><size=50%>ت</size>");
+    ASSERT_EQ(tagged.size(), word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) EXPECT_EQ(tagged[i].glyph, word[i].glyph);
 }
 
 TEST_F(TextLayoutTest, TakesEachCharacterFromTheFirstFontThatHasIt) {
