@@ -6,6 +6,7 @@
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Pelmora::Interface {
 namespace {
@@ -42,6 +43,14 @@ bool IsVisible(const SceneObject& object) {
 bool IsReachable(const SceneObject& object) {
     const SceneObject* hit = ObjectAt(ScreenCenter(object));
     return hit && hit->IsWithin(object);
+}
+
+void ScrollIntoView(const SceneObject& object) {
+    const RectTransform* rect = object.FindRect();
+    if (!rect) return;
+    for (SceneObject* at = object.Parent(); at; at = at->Parent()) {
+        if (auto* scroll = at->Find<ScrollRect>(); scroll && scroll->IsRunning()) scroll->BringIntoView(*rect);
+    }
 }
 
 Vec2 ScreenCenter(const SceneObject& object) {

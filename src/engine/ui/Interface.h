@@ -26,6 +26,9 @@ bool IsVisible(const SceneObject& object);
 // Whether a tap at the middle of the object would reach it, or something below it, rather than something over it.
 bool IsReachable(const SceneObject& object);
 
+// Scrolls every scroll view that holds the object so that it shows, the nearest first.
+void ScrollIntoView(const SceneObject& object);
+
 // The middle of the object's rectangle on screen.
 Vec2 ScreenCenter(const SceneObject& object);
 

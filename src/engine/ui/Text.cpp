@@ -17,6 +17,10 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 // Far larger than any screen, so that an unwrapped text never runs out of room.
 constexpr float unboundedLength = 1e6f;
 
+// Laid out in place of the text's own colour, which is applied when the glyphs are drawn, so that a colour tag
+// replaces it while a change of it needs no new layout.
+constexpr Color ownColor{-1, -1, -1, 1};
+
 }  // namespace
 
 void Text::Bind(Fields& fields) {
@@ -39,7 +43,7 @@ std::string Text::VisibleText() const {
 const TextLayout& Text::LayOut(Cached& cache, Rect box, bool wrap) const {
     TextSettings wanted = settings;
     wanted.wrap = wrap && settings.wrap;
-    wanted.color = Colors::white;  // colours are applied when the glyphs are drawn
+    wanted.color = ownColor;
     if (cache.valid && cache.markup == text && cache.box == box && SameSettings(cache.settings, wanted)) {
         return cache.layout;
     }
@@ -93,9 +97,14 @@ Vec2 Text::CaretPoint(int index) const {
 void Text::Build(UiGeometry& out) const {
     const TextLayout& layout = Layout();
     auto& interface = Runtime::Get<InterfaceSystem>();
-    const std::vector<GlyphQuad> glyphs =
-        characterLooks.empty() ? layout.glyphs : ApplyCharacterLooks(layout, characterLooks);
     const Color own = DrawnColor();
+    TextLayout coloured{.glyphs = layout.glyphs, .characterCount = layout.characterCount};
+    for (GlyphQuad& glyph : coloured.glyphs) {
+        const bool untagged = glyph.color.r == ownColor.r && glyph.color.g == ownColor.g && glyph.color.b == ownColor.b;
+        glyph.color = untagged ? own : glyph.color.WithAlpha(glyph.color.a * own.a);
+    }
+    const std::vector<GlyphQuad> glyphs =
+        characterLooks.empty() ? std::move(coloured.glyphs) : ApplyCharacterLooks(coloured, characterLooks);
     out.outlineEm = std::max(outlineWidth, 0.0f);
 
     const auto addGlyphs = [&](Vec2 offset, std::optional<Color> only) {
@@ -104,7 +113,7 @@ void Text::Build(UiGeometry& out) const {
             // Page coordinates run down the page, texture coordinates up.
             const Rect area{glyph.min + offset, glyph.max + offset};
             const Rect uv{{glyph.uvMin.x, 1 - glyph.uvMax.y}, {glyph.uvMax.x, 1 - glyph.uvMin.y}};
-            const Color color = only ? *only : glyph.color * own;
+            const Color color = only ? *only : glyph.color;
             const Color accent = only ? *only : outlineColor.WithAlpha(outlineColor.a * color.a);
             const std::size_t first = out.vertices.size();
             out.AddQuad(area, uv, color);

@@ -88,6 +88,7 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     auto& label = Panel("label", {0, 700}, {900, 300}).Add<Text>();
     label.Object().Get<Image>().SetEnabled(false);
     label.SetText("PELMORA <color=#FFEA00>GO!</color>");
+    label.color = Color::FromHex(0x7FE8FF);
     label.settings.fontSize = 150;
     label.outlineWidth = 0.12f;
     label.outlineColor = Colors::black;
@@ -118,16 +119,18 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     ExpectColor(At({350, -750}), navy, "row outside the mask");
     ExpectColor(At({0, -900}), {1, 0, 0, 1}, "the icon in the text");
 
-    // The text draws something light and something dark inside its box.
-    int light = 0, dark = 0;
-    for (float x = -420; x < 420; x += 6) {
-        for (float y = 620; y < 780; y += 6) {
+    // The text shows its own colour, the tagged colour in place of it, and its dark outline.
+    int own = 0, tagged = 0, dark = 0;
+    for (float x = -440; x < 440; x += 5) {
+        for (float y = 560; y < 840; y += 5) {
             const Pixel pixel = At({x, y});
-            light += pixel.r > 230 && pixel.g > 200;
-            dark += pixel.r < 40 && pixel.g < 40;
+            own += pixel.r < 150 && pixel.g > 200 && pixel.b > 230;
+            tagged += pixel.r > 230 && pixel.g > 200 && pixel.b < 80;
+            dark += pixel.r < 40 && pixel.g < 40 && pixel.b < 40;
         }
     }
-    EXPECT_GT(light, 100);
+    EXPECT_GT(own, 100);
+    EXPECT_GT(tagged, 100);
     EXPECT_GT(dark, 100);
 
     EXPECT_TRUE(Graphics::Instance().Screenshot(dataFolder / "panel.png", width, height));
@@ -147,6 +150,25 @@ TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOn
     Draw();
     EXPECT_EQ(Runtime::Get<InterfaceSystem>().DrawCalls(), 1);
     ExpectColor(At({0, 0}), Colors::white, "a tile under the faded cover");
+}
+
+TEST_F(InterfaceDrawingTest, ARawImageShowsWhatACameraDrewIntoItsTexture) {
+    SceneObject& cameraObject = SceneObject::Create("card camera");
+    auto& camera = cameraObject.Add<Camera>();
+    camera.clear = CameraClear::Color;
+    camera.background = gold;
+    camera.targetTexture = RenderTexture::Create(64, 64);
+    SceneObject& card = SceneObject::CreateRect("card", root);
+    card.GetRect().SetSizeDelta({400, 400});
+    auto& picture = card.Add<RawImage>();
+    picture.texture = camera.targetTexture;
+    SceneObject& empty = SceneObject::CreateRect("empty", root);
+    empty.GetRect().SetAnchoredPosition({0, 600});
+    empty.Add<RawImage>();
+    RunFrames();
+    Draw();
+    ExpectColor(At({0, 0}), gold, "the camera's picture");
+    ExpectColor(At({0, 600}), Colors::black, "a raw image without a texture shows nothing");
 }
 
 }  // namespace

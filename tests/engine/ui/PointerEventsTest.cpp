@@ -50,6 +50,18 @@ TEST_F(PointerEventsTest, TheTopMostTargetTakesTheTouch) {
     canvas->sortingOrder = 2;
     EXPECT_EQ(Interface::ObjectAt(Screen({-150, 0})), &child);
 
+    // A canvas switched off hides all it holds, nested ones included.
+    SceneObject& nested = SceneObject::CreateRect("nested", &popupRoot);
+    nested.Add<Canvas>().overrideSorting = true;
+    SceneObject& nestedPanel = Panel("nested panel", {-150, 0}, {50, 50}, &nested);
+    nested.Get<Canvas>().sortingOrder = 3;
+    EXPECT_EQ(Interface::ObjectAt(Screen({-150, 0})), &nestedPanel);
+    popupRoot.Get<Canvas>().SetEnabled(false);
+    EXPECT_EQ(Interface::ObjectAt(Screen({-150, 0})), &child);
+    popupRoot.Get<Canvas>().SetEnabled(true);
+    nested.Get<Canvas>().SetEnabled(false);
+    EXPECT_EQ(Interface::ObjectAt(Screen({-150, 0})), &child);
+
     // A target that does not take touches lets them through; an invisible one still takes them.
     child.Get<Image>().raycastTarget = false;
     EXPECT_EQ(Interface::ObjectAt(Screen({-150, 0})), &low);

@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -112,6 +113,27 @@ TEST_F(ScrollRectTest, NormalizedPositionsNameTheEnds) {
     scroll->SetVerticalNormalizedPosition(0);
     RunSeconds(1);
     EXPECT_NEAR(Top(), 0, 1);
+}
+
+TEST_F(ScrollRectTest, AnItemOutOfSightIsBroughtIntoViewAsLittleAsNeeded) {
+    SceneObject& item = SceneObject::CreateRect("item", &content->Object());
+    item.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    item.GetRect().SetSizeDelta({300, 200});
+    struct Case {
+        float itemY;  // of its middle, from the content's top
+        float top;    // the content's top afterwards
+    };
+    const Case cases[] = {
+        {-1500, 1500 + 100 - 800},  // below the view: its bottom comes up to the view's bottom
+        {-200, 100},                // above the view: its top goes down to the view's top
+        {-500, 100},                // already in view: nothing moves
+        {-2950, 2200},              // past the end: the content stops at its end
+    };
+    for (const Case& c : cases) {
+        item.GetRect().SetAnchoredPosition({0, c.itemY});
+        Interface::ScrollIntoView(item);
+        EXPECT_FLOAT_EQ(Top(), c.top) << c.itemY;
+    }
 }
 
 }  // namespace
