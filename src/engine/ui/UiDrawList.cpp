@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -17,6 +18,7 @@ struct Walk {
     float alpha = 1;
     bool touchable = true;
     std::optional<Rect> clip;
+    float clipRadius = 0;
 };
 
 class Collector {
@@ -38,12 +40,16 @@ public:
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsRunning()) continue;
-            items.push_back(
-                {graphic, walk.canvas, walk.alpha, walk.clip, walk.touchable, !masking || mask->showMaskGraphic});
+            items.push_back({graphic, walk.canvas, walk.alpha, walk.clip, walk.clipRadius, walk.touchable,
+                             !masking || mask->showMaskGraphic});
         }
         if (masking) {
             const Rect own = ScreenSpace::Bounds(object.GetRect());
             walk.clip = walk.clip ? Rect{glm::max(own.min, walk.clip->min), glm::min(own.max, walk.clip->max)} : own;
+            // A mask clips to its image's rounded corners too.
+            const auto* image = object.Find<Image>();
+            const RectTransform& rect = object.GetRect();
+            walk.clipRadius = image ? image->cornerRadius * Length(Vec3(rect.WorldMatrix()[0])) : 0;
         }
         for (const auto& child : object.Children()) {
             auto* canvas = child->Find<Canvas>();

@@ -96,20 +96,20 @@ void UiRenderer::Add(const UiDrawItem& item) {
     const UiRun* run = &first;
     std::size_t at = 0;
     for (const UiRun& next : scratch.runs) {
-        AddIndices(at, next.firstIndex, base, *run, item.clip);
+        AddIndices(at, next.firstIndex, base, *run, item);
         run = &next;
         at = next.firstIndex;
     }
-    AddIndices(at, scratch.indices.size(), base, *run, item.clip);
+    AddIndices(at, scratch.indices.size(), base, *run, item);
 }
 
 void UiRenderer::AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run,
-                            const std::optional<Rect>& clip) {
+                            const UiDrawItem& item) {
     if (from >= to) return;
     Texture* texture = run.texture ? run.texture : white.get();
     if (batches.empty() || batches.back().texture != texture || batches.back().distanceField != run.distanceField ||
-        !SameClip(batches.back().clip, clip)) {
-        batches.push_back({texture, run.distanceField, clip, indices.size(), 0});
+        !SameClip(batches.back().clip, item.clip) || batches.back().clipRadius != item.clipRadius) {
+        batches.push_back({texture, run.distanceField, item.clip, item.clipRadius, indices.size(), 0});
     }
     for (std::size_t i = from; i < to; ++i) indices.push_back(base + scratch.indices[i]);
     batches.back().count += to - from;
@@ -164,8 +164,11 @@ void UiRenderer::Submit(int width, int height) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(GLint(std::floor(clip.min.x)), GLint(std::floor(clip.min.y)), GLsizei(std::ceil(size.x)),
                       GLsizei(std::ceil(size.y)));
+            program->Set("u_clip", Vec4(clip.min, clip.max));
+            program->Set("u_clipRadius", batch.clipRadius);
         } else {
             glDisable(GL_SCISSOR_TEST);
+            program->Set("u_clipRadius", 0.0f);
         }
         program->SetTexture("u_texture", *batch.texture, 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,

@@ -40,14 +40,14 @@ private:
         Texture* texture = nullptr;
         bool distanceField = false;
         std::optional<Rect> clip;
+        float clipRadius = 0;
         std::size_t firstIndex = 0;
         std::size_t count = 0;
     };
 
     // Builds the item's geometry and adds it to the batches.
     void Add(const UiDrawItem& item);
-    void AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run,
-                    const std::optional<Rect>& clip);
+    void AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run, const UiDrawItem& item);
     void Prepare();
     void Submit(int width, int height);
 
