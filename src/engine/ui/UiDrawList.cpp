@@ -35,11 +35,13 @@ public:
             walk.alpha = group->ignoreParentGroups ? alpha : walk.alpha * alpha;
             walk.touchable = group->blocksRaycasts && (group->ignoreParentGroups || walk.touchable);
         }
+        // Only what has a rectangle can be drawn in one.
+        const bool placed = object.FindRect() != nullptr;
         const Mask* mask = object.Find<Mask>();
-        const bool masking = mask && mask->IsRunning() && object.FindRect();
+        const bool masking = mask && mask->IsRunning() && placed;
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsRunning()) continue;
+            if (!graphic || !graphic->IsRunning() || !placed) continue;
             items.push_back({graphic, walk.canvas, walk.alpha, walk.clip, walk.clipRadius, walk.touchable,
                              !masking || mask->showMaskGraphic});
         }
