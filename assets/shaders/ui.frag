@@ -7,7 +7,8 @@ in vec4 v_accent;
 in vec4 v_shape;
 flat in vec4 v_style;
 
-uniform sampler2D u_texture;
+uniform sampler2D u_texture;  // pictures
+uniform sampler2D u_glyphs;   // the distance fields of text
 uniform float u_fieldReach;  // em that the distance field spans from its middle to either end
 uniform vec4 u_clip;         // a mask's area in screen pixels: lower left and upper right
 uniform float u_clipRadius;  // the rounding of its corners, in pixels; 0 for square ones
@@ -35,9 +36,9 @@ float ClipCoverage() {
 
 void main() {
     float clip = ClipCoverage();
-    vec4 texel = texture(u_texture, v_uv);
     float kind = v_style.w;
     if (kind == kindText) {
+        vec4 texel = texture(u_glyphs, v_uv);
         float pixelsPerEm = v_style.z;
         float outlineEm = v_style.y;
         float distanceEm = (texel.a - 0.5) * 2.0 * u_fieldReach;
@@ -46,7 +47,7 @@ void main() {
         fragColor = vec4(v_color.rgb * fill + v_accent.rgb * outline * (1.0 - fill), fill + outline * (1.0 - fill)) * clip;
         return;
     }
-    vec4 color = v_color * texel;
+    vec4 color = v_color * texture(u_texture, v_uv);
     if (kind == kindRoundedBox) {
         float pixelsPerUnit = v_style.z;
         float edge = RoundedBoxDistance(v_shape.xy, v_shape.zw, v_style.x) * pixelsPerUnit;

@@ -106,11 +106,20 @@ void UiRenderer::Add(const UiDrawItem& item) {
 void UiRenderer::AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run,
                             const UiDrawItem& item) {
     if (from >= to) return;
-    Texture* texture = run.texture ? run.texture : white.get();
-    if (batches.empty() || batches.back().texture != texture || batches.back().distanceField != run.distanceField ||
-        !SameClip(batches.back().clip, item.clip) || batches.back().clipRadius != item.clipRadius) {
-        batches.push_back({texture, run.distanceField, item.clip, item.clipRadius, indices.size(), 0});
+    // Plain colour samples a white texture; text samples its atlas page through a sampler of its own.
+    Texture* texture = run.distanceField ? nullptr : run.texture ? run.texture : white.get();
+    Texture* glyphs = run.distanceField ? run.texture : nullptr;
+    const auto fits = [&](const Batch& batch) {
+        return SameClip(batch.clip, item.clip) && batch.clipRadius == item.clipRadius &&
+               (!texture || !batch.texture || batch.texture == texture) &&
+               (!glyphs || !batch.glyphs || batch.glyphs == glyphs);
+    };
+    if (batches.empty() || !fits(batches.back())) {
+        batches.push_back({nullptr, nullptr, item.clip, item.clipRadius, indices.size(), 0});
     }
+    Batch& batch = batches.back();
+    if (texture) batch.texture = texture;
+    if (glyphs) batch.glyphs = glyphs;
     for (std::size_t i = from; i < to; ++i) indices.push_back(base + scratch.indices[i]);
     batches.back().count += to - from;
 }
@@ -170,7 +179,8 @@ void UiRenderer::Submit(int width, int height) {
             glDisable(GL_SCISSOR_TEST);
             program->Set("u_clipRadius", 0.0f);
         }
-        program->SetTexture("u_texture", *batch.texture, 0);
+        program->SetTexture("u_texture", batch.texture ? *batch.texture : *white, 0);
+        program->SetTexture("u_glyphs", batch.glyphs ? *batch.glyphs : *white, 1);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;

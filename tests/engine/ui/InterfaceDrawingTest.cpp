@@ -145,7 +145,14 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
 }
 
 TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOnesNotAtAll) {
-    for (int i = 0; i < 50; ++i) Box("tile" + std::to_string(i), {float(i * 20 - 500), 0}, {15, 15}, Colors::white);
+    // Labelled tiles: plain colour and text take turns, and still draw in one call.
+    for (int i = 0; i < 50; ++i) {
+        Image& tile = Box("tile" + std::to_string(i), {float(i * 20 - 500), 0}, {15, 15}, Colors::white);
+        tile.cornerRadius = 4;
+        auto& label = SceneObject::CreateRect("label", &tile.Object()).Add<Text>();
+        label.SetText(std::to_string(i));
+        label.color = Colors::black;
+    }
     RunFrames();
     Draw();
     EXPECT_EQ(Runtime::Get<InterfaceSystem>().DrawCalls(), 1);
