@@ -14,27 +14,31 @@ AudioSystem& Mixer() {
 }  // namespace
 
 void AudioSource::Play() {
-    if (IsRunning() && clip) Mixer().Play(*this, clip, loop, 1, true);
+    if (!IsRunning() || !clip) return;
+    played = true;
+    Mixer().Play(*this, clip, loop, 1, true);
 }
 
 void AudioSource::Stop() {
-    Mixer().Stop(*this, false);
+    if (played) Mixer().Stop(*this, false);
 }
 
 void AudioSource::Pause() {
-    Mixer().SetPaused(*this, true);
+    if (played) Mixer().SetPaused(*this, true);
 }
 
 void AudioSource::UnPause() {
-    Mixer().SetPaused(*this, false);
+    if (played) Mixer().SetPaused(*this, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& once, float volumeScale) {
-    if (IsRunning() && once) Mixer().Play(*this, once, false, volumeScale, false);
+    if (!IsRunning() || !once) return;
+    played = true;
+    Mixer().Play(*this, once, false, volumeScale, false);
 }
 
 bool AudioSource::IsPlaying() const {
-    return Mixer().IsPlaying(*this);
+    return played && Mixer().IsPlaying(*this);
 }
 
 void AudioSource::Bind(Fields& fields) {
@@ -52,7 +56,7 @@ void AudioSource::OnDestroy() {
 namespace Tweens {
 
 Tween Volume(AudioSource& source, float to, float duration) {
-    return To<float>(
+    return To(
         source, [&source] { return source.volume; }, [&source](float v) { source.volume = v; }, to, duration);
 }
 

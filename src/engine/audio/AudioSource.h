@@ -36,6 +36,10 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // Whether the source has ever played, so that one that never did leaves the mixer unopened.
+    bool played = false;
 };
 
 namespace Tweens {

@@ -40,6 +40,8 @@ AudioSystem::AudioSystem() {
 
 AudioSystem::~AudioSystem() {
     pauseSubscription.Cancel();
+    // Made while the runtime was shutting down, it was not asked to shut down itself.
+    Shutdown();
 }
 
 void AudioSystem::OpenMixer() {

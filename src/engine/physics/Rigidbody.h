@@ -17,6 +17,7 @@ namespace Pelmora {
 class Collider;
 class DataNode;
 class PhysicsWorld;
+class WheelCollider;
 
 enum class ForceMode {
     Force,           // N, spread over the step; one added in a frame counts in proportion to the frame's length
@@ -170,7 +171,8 @@ private:
     Vec3 massCenter{0};  // in use, in the object's axes
 
     // Kept by the world: what it carries, the poses of the last two steps and what the transform was last shown.
-    std::vector<Collider*> members;
+    std::vector<Collider*> members;  // its solid colliders, in the order of its compound's children
+    std::vector<WheelCollider*> wheels;
     Pose previous;
     Pose current;
     Pose shown;

@@ -68,17 +68,15 @@ void CapsuleCollider::Bind(Fields& fields) {
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale, bool /*dynamic*/) const {
     const int along = static_cast<int>(axis);
-    const float across = along == 0 ? std::max(scale.y, scale.z) : along == 1 ? std::max(scale.x, scale.z)
-                                                                              : std::max(scale.x, scale.y);
+    const float across = along == 0   ? std::max(scale.y, scale.z)
+                         : along == 1 ? std::max(scale.x, scale.z)
+                                      : std::max(scale.x, scale.y);
     const float round = std::abs(radius) * across;
     const float straight = std::max(std::abs(height) * scale[along] - 2 * round, 0.0f);
     switch (axis) {
-    case CapsuleAxis::X:
-        return std::make_unique<btCapsuleShapeX>(round, straight);
-    case CapsuleAxis::Y:
-        return std::make_unique<btCapsuleShape>(round, straight);
-    case CapsuleAxis::Z:
-        return std::make_unique<btCapsuleShapeZ>(round, straight);
+        case CapsuleAxis::X: return std::make_unique<btCapsuleShapeX>(round, straight);
+        case CapsuleAxis::Y: return std::make_unique<btCapsuleShape>(round, straight);
+        case CapsuleAxis::Z: return std::make_unique<btCapsuleShapeZ>(round, straight);
     }
     return nullptr;
 }

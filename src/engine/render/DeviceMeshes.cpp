@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/render/GL.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/Shader.h"
@@ -105,6 +107,8 @@ void DeviceMeshes::Upload(const Mesh& mesh, Copy& copy) {
                  GL_STATIC_DRAW);
     copy.version = mesh.version;
     copy.indexCount = valid ? int(mesh.indices.size() / 3 * 3) : 0;
+    if (!valid)
+        Console::Error(Format("The mesh {} points past its {} vertices and is not drawn", mesh.name, vertices.size()));
 }
 
 void DeviceMeshes::EndFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +36,9 @@ public:
 
     Environment environment;
 
-    // Draws every enabled camera into its target, lowest depth first, and then the overlay passes into the current
-    // framebuffer. Needs a current context.
+    // Draws every enabled camera into its target (those with a render texture first, so that the frame can show what
+    // they drew; then lowest depth first), and then the overlay passes, into the framebuffer that is bound. Needs a
+    // current context.
     void DrawFrame(int width, int height);
 
     // Draws a frame offscreen, multisampled, and writes it as a PNG. False, with a console line, when that fails.

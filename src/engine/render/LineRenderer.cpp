@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FacingQuads.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 
@@ -77,8 +78,12 @@ void LineRenderer::Collect(DrawList& list, const Camera& camera) {
         mesh.uvs.insert(mesh.uvs.end(), {{u, 0}, {u, 1}});
         mesh.colors.insert(mesh.colors.end(), 2, color);
         if (i > 0) {
+            // The segment from the last point to this one: its corners, in the order that a facing quad takes.
             const auto a = std::uint32_t(2 * (i - 1));
-            mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+            const std::uint32_t corners[] = {a, a + 1, a + 3, a + 2};
+            std::vector<std::uint32_t> quad;
+            AddFacingQuad(quad, 0, side, points[i] - points[i - 1], eye - points[i]);
+            for (const std::uint32_t corner : quad) mesh.indices.push_back(corners[corner]);
         }
     }
     ++mesh.version;

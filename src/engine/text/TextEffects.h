@@ -13,8 +13,8 @@ namespace Pelmora {
 //
 // A drawer draws the shadows of all of a text's glyphs, then all the outlines, then all the fills, so that joined
 // letters show no seams. A glyph's coverage comes from its texel value (0 to 1) and the screen pixels that one em
-// covers (`GlyphQuad::fieldScale` times the pixels of a layout unit); the functions below are the rule that the
-// interface's shader follows.
+// covers (`GlyphQuad::fieldScale` times the pixels of a layout unit, or, for text in the world, the inverse of the
+// distance's change from one screen pixel to the next); the functions below are the rule that shaders follow.
 struct TextEffects {
     Color outlineColor = Colors::black;
     float outlineWidth = 0;  // em; none when zero

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGeometry.h"
@@ -37,6 +39,9 @@ public:
 
     // Whether a screen point lies inside the rectangle; a graphic may narrow it.
     virtual bool Contains(Vec2 screenPoint) const;
+
+    // What a player reads in it, without markup; empty for all but text.
+    virtual std::string VisibleText() const { return {}; }
 
     Canvas* FindCanvas() const;
 

@@ -47,6 +47,8 @@ public:
         }
         for (const auto& child : object.Children()) {
             auto* canvas = child->Find<Canvas>();
+            // A switched-off canvas hides what it holds; one that sorts itself draws on its own.
+            if (canvas && !canvas->IsEnabled()) continue;
             if (canvas && canvas->IsRunning() && canvas->overrideSorting) {
                 units.push_back(canvas);
                 continue;

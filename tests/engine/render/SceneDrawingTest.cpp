@@ -93,6 +93,16 @@ TEST_F(SceneDrawingTest, CastersOutOfViewStillDarkenTheGroundBelowThem) {
     EXPECT_EQ(aside.Brightness(), before.Brightness()) << "the shadow is only under the slab";
 }
 
+TEST_F(SceneDrawingTest, AMeshThatPointsPastItsVerticesIsReportedAndLeftOut) {
+    auto broken = std::make_shared<Mesh>(*Box({1, 1, 1}));
+    broken->name = "Broken";
+    broken->indices.back() = 9999;
+    AddMesh(broken, {0, 1, 8});
+    Graphics::Instance().Capture(width, height);
+    EXPECT_TRUE(Logged("The mesh Broken points past its 24 vertices"));
+    EXPECT_EQ(Graphics::Instance().LastFrame().triangles, 2) << "only the ground";
+}
+
 TEST_F(SceneDrawingTest, AFrameCountsItsDrawCallsAndTriangles) {
     AddMesh(Box({1, 1, 1}), {0, 1, 8});
     AddMesh(Box({1, 1, 1}), {0, 1, -8});  // behind the camera: culled

@@ -120,5 +120,35 @@ TEST_F(TextureDrawingTest, WorldTextDrawsItsGlyphsInItsColour) {
     EXPECT_EQ(At(width / 2, height / 2).Brightness(), 0);
 }
 
+TEST_F(TextureDrawingTest, SlicedSpritesKeepTheirCornersWhenStretched) {
+    material->SetColor("_Color", Colors::clear);
+    // 30 pixels square: a red border 10 pixels wide around a blue middle.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool edge = x < 10 || x >= 20 || y < 10 || y >= 20;
+            const auto* color = edge ? red : blue;
+            pixels.insert(pixels.end(), color, color + 4);
+        }
+    }
+    auto texture = Texture::FromPixels(30, 30, PixelFormat::Rgba8, pixels);
+    texture->SetFilter(TextureFilter::Nearest);
+    auto sprite = Sprite::Whole(texture, Vec4(10));
+    sprite->pixelsPerUnit = 50;  // the border is 0.2 m
+
+    auto& panel = SceneObject::Create("Panel").Add<SpriteRenderer>();
+    panel.sprite = sprite;
+    panel.drawMode = SpriteDrawMode::Sliced;
+    panel.size = {2.4f, 1.6f};
+    // The view is 2 m high over 120 rows: 60 pixels a metre, so the border is 12 pixels wide at any size.
+    const int left = width / 2 - 72, top = height / 2 - 48;
+    EXPECT_GT(At(left + 6, top + 6).r, 200);
+    EXPECT_GT(At(left + 18, height / 2).b, 200) << "the middle begins where the border ends";
+    EXPECT_GT(At(left + 6, height / 2).r, 200);
+    EXPECT_GT(At(width / 2, top + 6).r, 200);
+    EXPECT_GT(At(width / 2, height / 2).b, 200);
+    EXPECT_EQ(At(left - 4, height / 2).Brightness(), 0);
+}
+
 }  // namespace
 }  // namespace Pelmora
