@@ -16,9 +16,6 @@ public:
 
     // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
     static void SendEvent(const std::string& eventName);
-
-    // Set once the remote configuration reports its first successful fetch, and never cleared.
-    static inline bool isFirebaseRemoteConfigReady = false;
 };
 
 }  // namespace Pelmora
