@@ -17,7 +17,15 @@ constexpr int firstCarId = 0;
 std::vector<Car> CarsManager::ReadCatalogue(const std::string& resource) {
     const DataNode file = DataNode::Load(resource);
     file.AllowOnly({"cars"});
-    return file["cars"].As<std::vector<Car>>();
+    std::vector<Car> cars;
+    for (const DataNode& entry : file["cars"].Elements()) {
+        Car car = entry.As<Car>();
+        // Each car's file is named by its id, so two cars of one id would overwrite each other's.
+        const auto same = [&car](const Car& other) { return other.id == car.id; };
+        if (std::any_of(cars.begin(), cars.end(), same)) entry["id"].Fail("another car has this id");
+        cars.push_back(std::move(car));
+    }
+    return cars;
 }
 
 void CarsManager::Bind(Fields& fields) {

@@ -142,12 +142,15 @@ TEST_F(CarFilesTest, AStoredCarIdBeyondTheCatalogueIsBroughtWithinIt) {
 }
 
 TEST_F(CarFilesTest, AMistakeInTheCatalogueNamesTheFileAndThePlace) {
-    try {
-        CarsManager::ReadCatalogue("tests/cars/misspelt.json");
-        FAIL() << "the misspelt member was accepted";
-    } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("misspelt.json"));
-        EXPECT_THAT(error.what(), HasSubstr("unlockPrise"));
+    for (const auto& [file, place] :
+         {std::pair{"misspelt.json", "unlockPrise"}, std::pair{"twice.json", "/cars/1/id"}}) {
+        try {
+            CarsManager::ReadCatalogue(std::string("tests/cars/") + file);
+            ADD_FAILURE() << file << " was accepted";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file));
+            EXPECT_THAT(error.what(), HasSubstr(place));
+        }
     }
 }
 

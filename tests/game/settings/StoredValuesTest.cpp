@@ -12,7 +12,7 @@ namespace {
 
 using StoredValuesTest = EngineTest;
 
-TEST_F(StoredValuesTest, LongsReadBackTheirDecimalText) {
+TEST_F(StoredValuesTest, SixtyFourBitValuesReadBackTheirDecimalText) {
     for (const std::int64_t value :
          {std::int64_t{0}, std::int64_t{-42}, std::int64_t{2147483648}, std::numeric_limits<std::int64_t>::max(),
           std::numeric_limits<std::int64_t>::min()}) {
