@@ -1,5 +1,7 @@
 #include "game/economy/Upgrades.h"
 
+#include <optional>
+
 #include "game/economy/UpgradePrices.h"
 #include "game/settings/ProjectConstants.h"
 #include "game/settings/SaveDataManager.h"
@@ -10,64 +12,64 @@ namespace {
 
 constexpr int startLevel = 1;
 
-const char* KeyOf(UpgradeType type) {
+// Where one upgrade keeps its level, stores it, and announces a step up.
+struct Track {
+    int Upgrades::*level;
+    Event<> Upgrades::*onUpgrade;
+    const char* key;
+};
+
+// None for a value outside the three upgrades.
+std::optional<Track> TrackOf(UpgradeType type) {
     switch (type) {
-        case UpgradeType::Boost: return ProjectConstants::ppUpgradeLevelBoost;
-        case UpgradeType::Engine: return ProjectConstants::ppUpgradeLevelEngine;
-        case UpgradeType::Income: return ProjectConstants::ppUpgradeLevelIncome;
+        case UpgradeType::Boost:
+            return Track{&Upgrades::upgradeLevelBoost, &Upgrades::onUpgradeBoost,
+                         ProjectConstants::ppUpgradeLevelBoost};
+        case UpgradeType::Engine:
+            return Track{&Upgrades::upgradeLevelEngine, &Upgrades::onUpgradeEngine,
+                         ProjectConstants::ppUpgradeLevelEngine};
+        case UpgradeType::Income:
+            return Track{&Upgrades::upgradeLevelIncome, &Upgrades::onUpgradeIncome,
+                         ProjectConstants::ppUpgradeLevelIncome};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void Upgrades::Load() {
     for (const UpgradeType type : {UpgradeType::Boost, UpgradeType::Engine, UpgradeType::Income}) {
-        *LevelOf(type) = SaveDataManager::GetIntWithin(KeyOf(type), startLevel, 0, maxLevel);
+        const Track track = *TrackOf(type);
+        this->*track.level = SaveDataManager::GetIntWithin(track.key, startLevel, 0, maxLevel);
     }
-}
-
-int* Upgrades::LevelOf(UpgradeType type) {
-    switch (type) {
-        case UpgradeType::Boost: return &upgradeLevelBoost;
-        case UpgradeType::Engine: return &upgradeLevelEngine;
-        case UpgradeType::Income: return &upgradeLevelIncome;
-    }
-    return nullptr;
 }
 
 int Upgrades::Level(UpgradeType type) const {
-    switch (type) {
-        case UpgradeType::Boost: return upgradeLevelBoost;
-        case UpgradeType::Engine: return upgradeLevelEngine;
-        case UpgradeType::Income: return upgradeLevelIncome;
-    }
-    return 0;
+    const auto track = TrackOf(type);
+    return track ? this->*track->level : 0;
 }
 
 void Upgrades::Upgrade(UpgradeType type) {
-    int* level = LevelOf(type);
-    if (!level || *level >= maxLevel) return;
-    *level += 1;
-    SaveDataManager::SetInt(KeyOf(type), *level);
-    switch (type) {
-        case UpgradeType::Boost: onUpgradeBoost.Raise(); break;
-        case UpgradeType::Engine: onUpgradeEngine.Raise(); break;
-        case UpgradeType::Income: onUpgradeIncome.Raise(); break;
-    }
-    Analytics::OnUpgrade(type, *level);
+    const auto track = TrackOf(type);
+    if (!track || this->*track->level >= maxLevel) return;
+    int& level = this->*track->level;
+    level += 1;
+    SaveDataManager::SetInt(track->key, level);
+    (this->*track->onUpgrade).Raise();
+    Analytics::OnUpgrade(type, level);
 }
 
 void Upgrades::Decrease(UpgradeType type) {
-    int* level = LevelOf(type);
-    if (!level || *level <= 0) return;
-    *level -= 1;
-    SaveDataManager::SetInt(KeyOf(type), *level);
+    const auto track = TrackOf(type);
+    if (!track || this->*track->level <= 0) return;
+    int& level = this->*track->level;
+    level -= 1;
+    SaveDataManager::SetInt(track->key, level);
 }
 
 int Upgrades::GetUpgradePrice(UpgradeType type) const {
     // A value outside the three upgrades costs nothing.
-    if (!KeyOf(type)) return 0;
+    if (!TrackOf(type)) return 0;
     return UpgradePrices::GetUpgradePrice(Level(type));
 }
 

@@ -39,9 +39,6 @@ public:
 
     // The coin price of the next level, with the remote price tuning.
     int GetUpgradePrice(UpgradeType type) const;
-
-private:
-    int* LevelOf(UpgradeType type);
 };
 
 }  // namespace Pelmora
