@@ -78,6 +78,9 @@ TEST_F(CarFilesTest, AnUnlockSurvivesARestartAndKeepsTheCataloguesTemplate) {
     CarsManager& again = RestartAfter([] {});
     EXPECT_EQ(again.GetCarData(3)->currentCarState, CarState::Unlocked);
     EXPECT_EQ(again.GetCarData(3)->unlockPrice, 900);
+    EXPECT_EQ(again.GetCarData(3)->uiSpriteName, "third");
+    EXPECT_EQ(again.GetCarData(3)->parameterSpeed, 0.35f);
+    EXPECT_EQ(again.GetCarData(3)->parameterWeight, 0.7f);
     EXPECT_EQ(again.GetCarData(3)->carPrefab.Name(), "cars/third.json");
     EXPECT_EQ(again.GetCurrentCarData()->id, 3);
     EXPECT_EQ(again.GetCarData(1)->currentCarState, CarState::LockedVc);
