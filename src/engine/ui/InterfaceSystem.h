@@ -33,7 +33,6 @@ class InterfaceSystem : public System {
 public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
-    const std::vector<Canvas*>& Canvases() const { return canvases; }
 
     // Fits the root canvases to the screen and lists what they draw.
     std::vector<UiDrawItem> DrawList();
