@@ -163,8 +163,18 @@ private:
         }
         const icu::UnicodeString paragraph(false, text, length);
         lines->setText(paragraph);
-        for (int at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) breaks.push_back(start + at);
+        for (int at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+            if (at == length || !GluesToIcon(text, at)) breaks.push_back(start + at);
+        }
         return breaks;
+    }
+
+    // An icon stays with what it touches, so that a price never loses its coin to the next line.
+    static bool GluesToIcon(const UChar* text, int at) {
+        const UChar before = text[at - 1];
+        const UChar after = text[at];
+        return (before == RichText::spriteMark && u_isWhitespace(after) == 0) ||
+               (after == RichText::spriteMark && u_isWhitespace(before) == 0);
     }
 
     const FontSet& fonts;

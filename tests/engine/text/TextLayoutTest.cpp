@@ -91,6 +91,10 @@ TEST_F(TextLayoutTest, JoinsArabicLettersInTheirContextualForms) {
         ASSERT_NE(joined, word.end());
         EXPECT_NE(joined->glyph, alone[0].glyph) << "letter " << i << " stands isolated inside the word";
     }
+    // Colours and sizes that change inside a word leave its letters joined.
+    const auto tagged = ShapedGlyphs("ب<color=#FFEA00>ي</color><size=50%>ت</size>");
+    ASSERT_EQ(tagged.size(), word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) EXPECT_EQ(tagged[i].glyph, word[i].glyph);
 }
 
 TEST_F(TextLayoutTest, TakesEachCharacterFromTheFirstFontThatHasIt) {
@@ -238,6 +242,13 @@ TEST_F(TextLayoutTest, LeavesRoomForInlineIcons) {
     EXPECT_GT(coin.rect.min.x, CentreX(Glyph(layout, 2)));
     EXPECT_LT(video.rect.max.x, CentreX(Glyph(layout, 6)));
     EXPECT_EQ(layout.characterCount, 11);
+
+    // In a box that the price fits without its coin, the coin goes with the price to the next line.
+    const float width = Lay("Price: 15k", {.fontSize = 50, .wrap = false}).bounds.Size().x + 5;
+    const auto price = Lay("Price: 15k<sprite=0>", settings, {{0, 0}, {width, 500}});
+    ASSERT_EQ(price.lineCount, 2);
+    EXPECT_EQ(price.characters[9].line, 1);
+    EXPECT_EQ(price.characters[10].line, 1);
 }
 
 TEST_F(TextLayoutTest, TellsWhereEachCharacterStands) {
