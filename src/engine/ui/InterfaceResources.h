@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,9 @@ private:
     struct SpriteKey {
         std::string name;
         std::array<float, 4> border;
-        auto operator<=>(const SpriteKey&) const = default;
+        bool operator<(const SpriteKey& other) const {
+            return std::tie(name, border) < std::tie(other.name, other.border);
+        }
     };
 
     std::map<SpriteKey, std::weak_ptr<const Sprite>> sprites;
