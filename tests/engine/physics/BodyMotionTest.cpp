@@ -68,6 +68,22 @@ TEST_F(BodyMotionTest, ABodyFallsAsGravitySaysAndComesToRestOnTheFloor) {
     EXPECT_FALSE(resting.IsSleeping()) << "and wakes when pushed";
 }
 
+TEST_F(BodyMotionTest, AMeshThatABodyCarriesCollidesAsItsHull) {
+    Floor();
+    auto cube = std::make_shared<Mesh>();
+    for (int corner = 0; corner < 8; ++corner) {
+        cube->positions.push_back(
+            Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f));
+    }
+    cube->indices = {0, 1, 2, 1, 3, 2};  // only one face: the hull closes it
+    SceneObject& crate = Place("Crate", {0, 3, 0});
+    crate.Add<MeshCollider>().SetMesh(cube);
+    auto& body = crate.Add<Rigidbody>();
+    RunSeconds(3);
+    EXPECT_NEAR(body.Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(Logged("uses its hull"));
+}
+
 TEST_F(BodyMotionTest, EachForceModeChangesTheVelocityByItsOwnRule) {
     struct Case {
         const char* name;
