@@ -274,6 +274,9 @@ TEST_F(BodyMotionTest, AKinematicBodyPushesOthersAndMovingATransformMovesItsBody
     EXPECT_NEAR(pusher.Position().x, 2.5f, 1e-4f);
     EXPECT_NEAR(pusher.Position().y, 0.5f, 1e-4f) << "gravity does not move it";
     EXPECT_GT(pushed.Position().x, 2.9f) << "the ball is pushed ahead";
+    pusher.MoveRotation(AngleAxis(90, Axis::up));
+    runtime->RunFrame(Time::FixedStep());
+    EXPECT_NEAR(std::abs(Dot(pusher.Rotation() * Axis::forward, Axis::right)), 1, 1e-4f) << "it turns as told";
 
     // A script that moves the transform moves the body, which keeps its velocity.
     Rigidbody& flying = Ball("Flying", {0, 20, 0});
