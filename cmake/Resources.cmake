@@ -18,3 +18,15 @@ foreach(font IN LISTS PELMORA_FONTS)
   find_file(PELMORA_FONT_${font_name} ${font} PATHS /usr/share/fonts/truetype NO_DEFAULT_PATH REQUIRED)
   file(CREATE_LINK ${PELMORA_FONT_${font_name}} ${PELMORA_RESOURCES}/fonts/${font_name} SYMBOLIC)
 endforeach()
+
+# The digest of the shipped framework configuration, by which the game tells its own document from an edited one and
+# a stored patch of this build from one of another.
+set(PELMORA_CORE_CONFIG ${PROJECT_SOURCE_DIR}/assets/Core/config.json)
+set(PELMORA_CORE_CONFIG_DIGEST ${PELMORA_RESOURCES}/Core/config.md5)
+add_custom_command(OUTPUT ${PELMORA_CORE_CONFIG_DIGEST}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${PELMORA_CORE_CONFIG} -DOUTPUT=${PELMORA_CORE_CONFIG_DIGEST}
+          -P ${PROJECT_SOURCE_DIR}/cmake/Digest.cmake
+  DEPENDS ${PELMORA_CORE_CONFIG} ${PROJECT_SOURCE_DIR}/cmake/Digest.cmake
+  COMMENT "Digesting the framework configuration"
+  VERBATIM)
+add_custom_target(core_config_digest ALL DEPENDS ${PELMORA_CORE_CONFIG_DIGEST})

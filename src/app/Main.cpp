@@ -10,6 +10,7 @@
 #include "engine/host/LaunchOptions.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/Core.h"
 
 using namespace Pelmora;
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     auto host = WindowHost::Open(options, error);
     if (!host) return Fail(error);
     RegisterEverything();
+    Core::SetUpWhenLoaded(bootScene);
     Scenes::Load(bootScene);
     host->Run(runtime);
     return 0;

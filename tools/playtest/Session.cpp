@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/Core.h"
 #include "playtest/StateQuery.h"
 
 namespace Pelmora::Playtest {
@@ -83,6 +84,7 @@ void Session::Boot() {
     if (booted) return;
     booted = true;
     RegisterEverything();
+    Core::SetUpWhenLoaded(bootScene);
     Scenes::Load(bootScene);
     RunFrame();
 }

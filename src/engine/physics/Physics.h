@@ -28,11 +28,11 @@ struct RaycastHit {
     SceneObject& Object() const;
 };
 
-inline constexpr float unlimited = std::numeric_limits<float>::infinity();
-
 }  // namespace Pelmora
 
 namespace Pelmora::Physics {
+
+inline constexpr float unlimited = std::numeric_limits<float>::infinity();
 
 Vec3 Gravity();  // m/s²
 void SetGravity(Vec3 value);

@@ -212,7 +212,7 @@ void Rigidbody::Teleport(const Pose& pose) {
     kinematicTarget.reset();
     PlaceSimulation();
     body->setInterpolationWorldTransform(body->getWorldTransform());
-    if (world) Show(pose);
+    Show(pose);
 }
 
 void Rigidbody::ApplyMassProperties() {

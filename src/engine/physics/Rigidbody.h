@@ -51,7 +51,7 @@ void Read(const DataNode& node, BodyConstraints& out);
 
 // Moves its object, and the colliders on it and below it, as forces and contacts say. The world steps at the fixed
 // step; the transform shows the pose in between the last two steps, so that motion looks smooth at any frame rate.
-// Moving the transform from a script moves the body along with it, keeping its velocity.
+// A script that moves the transform moves the body by as much, keeping its velocity and its lead over the shown pose.
 class Rigidbody : public Component {
 public:
     Rigidbody();

@@ -22,8 +22,8 @@ void Read(const DataNode& node, SuspensionSpring& out);
 void Read(const DataNode& node, WheelFriction& out);
 
 struct WheelHit {
-    Collider* collider = nullptr;
-    Vec3 point{0};  // where the tyre touches
+    Collider* collider = nullptr;  // what it stands on, until that stops running
+    Vec3 point{0};                 // where the tyre touches
     Vec3 normal{0};
     Vec3 forwardDir{0};  // along which the wheel rolls
     Vec3 sidewaysDir{0};
@@ -32,7 +32,8 @@ struct WheelHit {
 
 // A wheel of a body that feels the ground with a ray along its object's down axis. It hangs `suspensionDistance`
 // below its object at most, and a spring holds it against the ground. Its transform does not turn; GetWorldPose tells
-// where to draw the wheel.
+// where to draw the wheel. The ray starts above the wheel and reaches further at speed, and a stop at the end of the
+// travel takes what the spring cannot, so that a fast body does not sink through the road between two steps.
 //
 // Standing on something is a contact like any other: the body hears OnCollisionEnter with this collider as its own.
 class WheelCollider : public Collider {

@@ -203,7 +203,7 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
     FrameDrawer& drawer = state->drawer;
     drawer.BeginFrame(environment, sun);
     for (Camera* camera : cameras) {
-        if (!camera->IsRunning()) continue;
+        if (!camera->IsRunning() || camera->drawnByOverlay) continue;
         if (camera->targetTexture) {
             camera->targetTexture->BindAsTarget();
             drawer.DrawCamera(*camera, state->renderers, camera->targetTexture->Width(),
@@ -234,6 +234,13 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
     }
     glBindVertexArray(0);
     state->lastFrame = drawer.EndFrame();
+}
+
+void Graphics::DrawCamera(const Camera& camera, const FrameSize& size) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    state->drawer.DrawCamera(camera, state->renderers, size.width, size.height,
+                             [bound] { glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound)); });
 }
 
 std::vector<std::uint8_t> Graphics::Capture(int width, int height) {

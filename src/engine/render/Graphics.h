@@ -52,6 +52,10 @@ public:
     void AddOverlayPass(const Tracked& owner, int order, OverlayDrawer drawer);
     void RemoveOverlayPasses(const Tracked& owner);
 
+    // Draws one camera into the framebuffer that is bound, now; meant for overlay passes and cameras drawnByOverlay.
+    // The pass's state (viewport, depth testing, blending) is changed.
+    void DrawCamera(const Camera& camera, const FrameSize& size);
+
     // Samples a window frame by this many (1 for none), read when the first frame is drawn on a context. 0, the
     // default, means 4 on a GPU and none on a software renderer; screenshots are always multisampled.
     int windowSamples = 0;

@@ -26,10 +26,6 @@ void LineRenderer::Bind(Fields& fields) {
                  colorGradient, textureMode);
 }
 
-void LineRenderer::SetPosition(int index, Vec3 position) {
-    if (index >= 0 && index < int(positions.size())) positions[std::size_t(index)] = position;
-}
-
 std::vector<Vec3> LineRenderer::WorldPoints() const {
     std::vector<Vec3> points;
     points.reserve(positions.size() + 1);

@@ -57,6 +57,7 @@ private:
 
 // A named pair of GLSL ES 3.00 sources. Each set of enabled keywords makes a variant of its own, compiled when first
 // used, in which every keyword is a `#define`. The sources are written without a `#version` line: one is put in front.
+// A line `#include "name.glsl"` brings in a file of the shaders' folder, for code that several shaders share.
 class Shader {
 public:
     // "lit" is the pair "shaders/lit.vert" and "shaders/lit.frag" among the resources. Loaded once; null, with a

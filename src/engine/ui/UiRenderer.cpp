@@ -96,21 +96,30 @@ void UiRenderer::Add(const UiDrawItem& item) {
     const UiRun* run = &first;
     std::size_t at = 0;
     for (const UiRun& next : scratch.runs) {
-        AddIndices(at, next.firstIndex, base, *run, item.clip);
+        AddIndices(at, next.firstIndex, base, *run, item);
         run = &next;
         at = next.firstIndex;
     }
-    AddIndices(at, scratch.indices.size(), base, *run, item.clip);
+    AddIndices(at, scratch.indices.size(), base, *run, item);
 }
 
 void UiRenderer::AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run,
-                            const std::optional<Rect>& clip) {
+                            const UiDrawItem& item) {
     if (from >= to) return;
-    Texture* texture = run.texture ? run.texture : white.get();
-    if (batches.empty() || batches.back().texture != texture || batches.back().distanceField != run.distanceField ||
-        !SameClip(batches.back().clip, clip)) {
-        batches.push_back({texture, run.distanceField, clip, indices.size(), 0});
+    // Plain colour samples a white texture; text samples its atlas page through a sampler of its own.
+    Texture* texture = run.distanceField ? nullptr : run.texture ? run.texture : white.get();
+    Texture* glyphs = run.distanceField ? run.texture : nullptr;
+    const auto fits = [&](const Batch& batch) {
+        return SameClip(batch.clip, item.clip) && batch.clipRadius == item.clipRadius &&
+               (!texture || !batch.texture || batch.texture == texture) &&
+               (!glyphs || !batch.glyphs || batch.glyphs == glyphs);
+    };
+    if (batches.empty() || !fits(batches.back())) {
+        batches.push_back({nullptr, nullptr, item.clip, item.clipRadius, indices.size(), 0});
     }
+    Batch& batch = batches.back();
+    if (texture) batch.texture = texture;
+    if (glyphs) batch.glyphs = glyphs;
     for (std::size_t i = from; i < to; ++i) indices.push_back(base + scratch.indices[i]);
     batches.back().count += to - from;
 }
@@ -164,10 +173,14 @@ void UiRenderer::Submit(int width, int height) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(GLint(std::floor(clip.min.x)), GLint(std::floor(clip.min.y)), GLsizei(std::ceil(size.x)),
                       GLsizei(std::ceil(size.y)));
+            program->Set("u_clip", Vec4(clip.min, clip.max));
+            program->Set("u_clipRadius", batch.clipRadius);
         } else {
             glDisable(GL_SCISSOR_TEST);
+            program->Set("u_clipRadius", 0.0f);
         }
-        program->SetTexture("u_texture", *batch.texture, 0);
+        program->SetTexture("u_texture", batch.texture ? *batch.texture : *white, 0);
+        program->SetTexture("u_glyphs", batch.glyphs ? *batch.glyphs : *white, 1);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;

@@ -12,8 +12,9 @@
 
 namespace Pelmora {
 
-// Draws the canvases over the world in few calls: consecutive graphics that sample the same texture and share a
-// clip go into one. Graphics that would show nothing are left out.
+// Draws the canvases over the world in few calls: consecutive graphics that share a clip go into one as long as
+// their pictures come from one texture and their glyphs from one atlas page. Graphics that would show nothing are left
+// out.
 class UiRenderer {
 public:
     UiRenderer();
@@ -37,17 +38,17 @@ private:
         Vec4 style;
     };
     struct Batch {
-        Texture* texture = nullptr;
-        bool distanceField = false;
+        Texture* texture = nullptr;  // of pictures; null until one needs it
+        Texture* glyphs = nullptr;   // the atlas page of text; null until one needs it
         std::optional<Rect> clip;
+        float clipRadius = 0;
         std::size_t firstIndex = 0;
         std::size_t count = 0;
     };
 
     // Builds the item's geometry and adds it to the batches.
     void Add(const UiDrawItem& item);
-    void AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run,
-                    const std::optional<Rect>& clip);
+    void AddIndices(std::size_t from, std::size_t to, std::uint32_t base, const UiRun& run, const UiDrawItem& item);
     void Prepare();
     void Submit(int width, int height);
 

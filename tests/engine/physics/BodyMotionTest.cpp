@@ -35,6 +35,15 @@ protected:
     }
 };
 
+// Writes its object's transform back every frame, as a script that keeps a car in its lane does.
+class PoseKeeper : public Component {
+protected:
+    void OnAfterFrame() override {
+        Transform& transform = GetTransform();
+        transform.SetPosition({0, transform.Position().y, transform.Position().z});
+    }
+};
+
 using BodyMotionTest = EngineTest;
 
 TEST_F(BodyMotionTest, ABodyFallsAsGravitySaysAndComesToRestOnTheFloor) {
@@ -154,6 +163,22 @@ TEST_F(BodyMotionTest, AForceAddedOnceAFrameAddsUpTheSameAtEveryFrameRate) {
         EXPECT_NEAR(body.Velocity().x, test.speed, test.speed * 0.04f)
             << test.framesPerSecond << " frames a second, each step " << test.eachStep;
     }
+}
+
+TEST_F(BodyMotionTest, AScriptThatRewritesTheShownPoseEveryFrameCostsTheBodyNoDistance) {
+    Rigidbody& free = Ball("Free", {0, 0, 0});
+    Rigidbody& kept = Ball("Kept", {0, 10, 0});
+    kept.Object().Add<PoseKeeper>();
+    for (Rigidbody* body : {&free, &kept}) {
+        body->SetUseGravity(false);
+        body->SetVelocity({0, 0, 80});
+    }
+    for (const int framesPerSecond : {60, 144, 30}) {
+        for (int frame = 0; frame < framesPerSecond; ++frame) runtime->RunFrame(1.0 / framesPerSecond);
+    }
+    EXPECT_NEAR(free.Position().z, 240, 0.1f);
+    EXPECT_NEAR(kept.Position().z, free.Position().z, 1e-3f) << "the shown pose lags the body, which keeps its lead";
+    EXPECT_NEAR(kept.GetTransform().Position().z, free.GetTransform().Position().z, 1e-3f);
 }
 
 TEST_F(BodyMotionTest, FrozenAxesNeitherMoveNorTurn) {

@@ -67,6 +67,27 @@ TEST_F(ContactTest, ATouchIsToldToBothSidesWithTheOtherTagAndATriggerWhenEntered
     EXPECT_EQ(floorLog.Count("exit", "Shell"), 1);
 }
 
+TEST_F(ContactTest, ATriggerThatABodyCarriesFeelsWhatItPasses) {
+    Floor();
+    SceneObject& post = Place("Post", {3, 1, 0});
+    post.Add<BoxCollider>();
+    Rigidbody& ball = Ball("Ball", {0, 0.5f, 0});
+    SceneObject& sensor = SceneObject::Create("Sensor", &ball.Object());
+    auto& reach = sensor.Add<SphereCollider>();
+    reach.SetRadius(1.5f);
+    reach.SetTrigger(true);
+    auto& log = ball.Object().Add<ContactLog>();
+    RunFrames(1);
+
+    ball.SetVelocity({4, 0, 0});  // rolls past the post's side, 1.5 m off its line
+    ball.Object().GetTransform().SetPosition({0, 0.5f, -1.8f});
+    RunSeconds(2);
+    EXPECT_EQ(log.Count("trigger enter", "Post"), 1);
+    EXPECT_EQ(log.Count("trigger exit", "Post"), 1);
+    EXPECT_EQ(log.Count("enter", "Post"), 0) << "the ball itself passes by";
+    EXPECT_EQ(reach.AttachedRigidbody(), &ball);
+}
+
 TEST_F(ContactTest, ABodyOnItsWheelsAloneIsInTouchWithTheGround) {
     Floor("Road");
     Car car = BuildCar({0, 1.2f, 0});

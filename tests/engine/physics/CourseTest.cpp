@@ -80,6 +80,20 @@ private:
     bool launched = false;
 };
 
+// Writes down how near the car's middle came to the surface below it.
+class ClearanceWatch : public Component {
+public:
+    Rigidbody* body = nullptr;
+    const Course* course = nullptr;
+    float lowest = 1e9f;  // m
+
+protected:
+    void OnPhysicsStep() override {
+        const Vec3 at = body->Position();
+        lowest = std::min(lowest, at.y - course->SurfaceAt(at.z));
+    }
+};
+
 struct CourseRun {
     std::vector<Vec3> positions;  // shown, frame by frame
     std::vector<Quat> rotations;
@@ -155,6 +169,30 @@ TEST_F(CourseTest, AJumpIsAsLongAtEveryFrameRate) {
         Restart();
         // Unweighted, the dive's force made jumps 15 to 55 % shorter at 30 frames a second.
         EXPECT_NEAR(Drive(10, framesPerSecond).jump, jump, jump * 0.08f) << framesPerSecond << " frames a second";
+    }
+}
+
+TEST_F(CourseTest, ACarLandingHardAtAnyAngleStaysOnTheRoad) {
+    const Course course = BuildCourse();
+    const float z = 260;  // on the long slope of 34°
+    for (const float speed : {30.0f, 60.0f, 90.0f}) {
+        for (const float descent : {0.0f, 30.0f, 60.0f}) {  // degrees below the horizontal
+            for (const float pitch : {-20.0f, 20.0f, 40.0f}) {
+                Car car = BuildCar({0, course.SurfaceAt(z) + 6, z});
+                car.body->GetTransform().SetEuler({pitch, 0, 0});
+                car.body->SetConstraints(BodyConstraints::FreezePositionX | BodyConstraints::FreezeRotationY |
+                                         BodyConstraints::FreezeRotationZ);
+                auto& watch = car.body->Object().Add<ClearanceWatch>();
+                watch.body = car.body;
+                watch.course = &course;
+                RunFrames(1);
+                car.body->SetVelocity(Vec3(0, -std::sin(Radians(descent)), std::cos(Radians(descent))) * speed);
+                RunSeconds(2);
+                EXPECT_GT(watch.lowest, 0.0f) << speed << " m/s, " << descent << "° down, pitched " << pitch << "°";
+                car.body->Object().Destroy();
+                RunFrames(1);
+            }
+        }
     }
 }
 

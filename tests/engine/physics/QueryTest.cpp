@@ -46,14 +46,14 @@ TEST_F(QueryTest, ARayFindsTheNearestColliderThatItsMaskAndTriggerChoiceAllow) {
     };
     const LayerMask all = LayerMask::All();
     const Case cases[] = {
-        {{0, 1, 0}, {0, 0, 1}, unlimited, all, QueryTriggers::Ignore, "Crate", 4.5f},
-        {{0, 1, 0}, {0, 0, 3}, unlimited, all.Without(Layer::Prop), QueryTriggers::Ignore, "Orb", 14.5f},
-        {{0, 1, 0}, {0, 0, 1}, unlimited, all.Without(Layer::Prop), QueryTriggers::Collide, "Zone", 9},
+        {{0, 1, 0}, {0, 0, 1}, Physics::unlimited, all, QueryTriggers::Ignore, "Crate", 4.5f},
+        {{0, 1, 0}, {0, 0, 3}, Physics::unlimited, all.Without(Layer::Prop), QueryTriggers::Ignore, "Orb", 14.5f},
+        {{0, 1, 0}, {0, 0, 1}, Physics::unlimited, all.Without(Layer::Prop), QueryTriggers::Collide, "Zone", 9},
         {{0, 1, 0}, {0, 0, 1}, 4, all, QueryTriggers::Ignore, "nothing", 0},
-        {{0, 1, 0}, {0, 0, 1}, unlimited, {Layer::Ground}, QueryTriggers::Ignore, "nothing", 0},
-        {{0, 5, 5}, {0, -1, 0}, unlimited, all, QueryTriggers::Ignore, "Crate", 3.5f},
-        {{0, 5, 5}, {0, -1, 0}, unlimited, {Layer::Ground}, QueryTriggers::Ignore, "Floor", 5},
-        {{0, 1, 0}, {0, 0, 0}, unlimited, all, QueryTriggers::Ignore, "nothing", 0},
+        {{0, 1, 0}, {0, 0, 1}, Physics::unlimited, {Layer::Ground}, QueryTriggers::Ignore, "nothing", 0},
+        {{0, 5, 5}, {0, -1, 0}, Physics::unlimited, all, QueryTriggers::Ignore, "Crate", 3.5f},
+        {{0, 5, 5}, {0, -1, 0}, Physics::unlimited, {Layer::Ground}, QueryTriggers::Ignore, "Floor", 5},
+        {{0, 1, 0}, {0, 0, 0}, Physics::unlimited, all, QueryTriggers::Ignore, "nothing", 0},
     };
     for (const Case& test : cases) {
         const auto hit = Physics::Raycast(test.origin, test.direction, test.maxDistance, test.mask, test.triggers);
@@ -71,7 +71,8 @@ TEST_F(QueryTest, ARayFindsTheNearestColliderThatItsMaskAndTriggerChoiceAllow) {
 }
 
 TEST_F(QueryTest, RaycastAllGivesEveryHitNearestFirst) {
-    const auto hits = Physics::RaycastAll({0, 1, -1}, {0, 0, 1}, unlimited, LayerMask::All(), QueryTriggers::Collide);
+    const auto hits =
+        Physics::RaycastAll({0, 1, -1}, {0, 0, 1}, Physics::unlimited, LayerMask::All(), QueryTriggers::Collide);
     std::vector<std::string> names;
     for (const RaycastHit& hit : hits) names.push_back(hit.Object().name);
     EXPECT_EQ(names, (std::vector<std::string>{"Crate", "Zone", "Orb"}));
@@ -87,9 +88,9 @@ TEST_F(QueryTest, ASphereCastMeetsWhatItsRayWouldPassBy) {
     const auto hit = Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1});
     ASSERT_EQ(NameOf(hit), "Crate");
     EXPECT_NEAR(hit->distance, 4.1f, 0.03f);
-    EXPECT_EQ(
-        NameOf(Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1}, unlimited, LayerMask::All().Without(Layer::Prop))),
-        "Orb");
+    EXPECT_EQ(NameOf(Physics::SphereCast({0.8f, 1, 0}, 0.5f, {0, 0, 1}, Physics::unlimited,
+                                         LayerMask::All().Without(Layer::Prop))),
+              "Orb");
 }
 
 TEST_F(QueryTest, OverlapsFindTheCollidersInsideAShape) {
@@ -117,8 +118,8 @@ TEST_F(QueryTest, OverlapsFindTheCollidersInsideAShape) {
 TEST_F(QueryTest, QuestionsSeeAMovedColliderAndABodyAtOnce) {
     SceneObject& crate = *Scenes::Find("Crate");
     crate.GetTransform().SetPosition({0, 1, 30});
-    EXPECT_EQ(NameOf(Physics::Raycast({0, 1, 0}, {0, 0, 1}, unlimited, {Layer::Prop})), "Crate");
-    EXPECT_NEAR(Physics::Raycast({0, 1, 0}, {0, 0, 1}, unlimited, {Layer::Prop})->distance, 29.5f, 1e-3f);
+    EXPECT_EQ(NameOf(Physics::Raycast({0, 1, 0}, {0, 0, 1}, Physics::unlimited, {Layer::Prop})), "Crate");
+    EXPECT_NEAR(Physics::Raycast({0, 1, 0}, {0, 0, 1}, Physics::unlimited, {Layer::Prop})->distance, 29.5f, 1e-3f);
 
     Rigidbody& ball = Ball("Ball", {0, 1, 2});
     const auto hit = Physics::Raycast({0, 1, 0}, {0, 0, 1});

@@ -188,5 +188,28 @@ TEST_F(SceneDrawingTest, PropertyBlocksTintOneRendererOfASharedMaterialOnly) {
     EXPECT_LT(std::abs(plain.r - plain.g), 40);
 }
 
+TEST_F(SceneDrawingTest, AnOverlayPassDrawsItsOwnCameraOverWhatItPaintedBefore) {
+    // The pass paints the frame white, as a canvas would, then shows a green box through its own camera.
+    SceneObject& overlayView = SceneObject::Create("Interface camera");
+    overlayView.GetTransform().SetPosition({0, 50, 0});
+    auto& camera = overlayView.Add<Camera>();
+    camera.drawnByOverlay = true;
+    camera.clear = CameraClear::DepthOnly;
+    camera.cullingMask = {Layer::UI};
+    auto& coin = AddMesh(Box({2, 2, 2}, Color::FromHex(0x00FF00)), {0, 50, 6});
+    coin.Object().layer = Layer::UI;
+
+    auto owner = std::make_unique<Tracked>();
+    Graphics::Instance().AddOverlayPass(*owner, 0, [&camera](const FrameSize& size) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Graphics::Instance().DrawCamera(camera, size);
+    });
+    const Pixel middle = At(width / 2, height / 2);
+    EXPECT_GT(middle.g, middle.r + 60);
+    const Pixel corner = At(2, 2);
+    EXPECT_EQ(corner.Brightness(), 3 * 255) << "the camera clears only depth";
+}
+
 }  // namespace
 }  // namespace Pelmora

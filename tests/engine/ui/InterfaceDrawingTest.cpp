@@ -84,6 +84,12 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     list.Add<Mask>();
     Box("row", {0, -200}, {400, 300}, Colors::white, &list);
 
+    // A round window onto a white sheet larger than itself.
+    Image& window = Box("window", {400, -1000}, {300, 300}, Colors::clear);
+    window.cornerRadius = 150;
+    window.Object().Add<Mask>();
+    Box("sheet", {0, 0}, {1000, 1000}, Colors::white, &window.Object());
+
     // Labels in the interface's type with an outline and a shadow.
     auto& label = Panel("label", {0, 700}, {900, 300}).Add<Text>();
     label.Object().Get<Image>().SetEnabled(false);
@@ -118,6 +124,8 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     ExpectColor(At({350, -600}), Colors::white, "row inside the mask");
     ExpectColor(At({350, -750}), navy, "row outside the mask");
     ExpectColor(At({0, -900}), {1, 0, 0, 1}, "the icon in the text");
+    ExpectColor(At({400, -1000}), Colors::white, "inside the round window");
+    ExpectColor(At({530, -1130}), navy, "the round window's corner");
 
     // The text shows its own colour, the tagged colour in place of it, and its dark outline.
     int own = 0, tagged = 0, dark = 0;
@@ -137,7 +145,14 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
 }
 
 TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOnesNotAtAll) {
-    for (int i = 0; i < 50; ++i) Box("tile" + std::to_string(i), {float(i * 20 - 500), 0}, {15, 15}, Colors::white);
+    // Labelled tiles: plain colour and text take turns, and still draw in one call.
+    for (int i = 0; i < 50; ++i) {
+        Image& tile = Box("tile" + std::to_string(i), {float(i * 20 - 500), 0}, {15, 15}, Colors::white);
+        tile.cornerRadius = 4;
+        auto& label = SceneObject::CreateRect("label", &tile.Object()).Add<Text>();
+        label.SetText(std::to_string(i));
+        label.color = Colors::black;
+    }
     RunFrames();
     Draw();
     EXPECT_EQ(Runtime::Get<InterfaceSystem>().DrawCalls(), 1);

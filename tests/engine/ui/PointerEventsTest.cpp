@@ -40,6 +40,11 @@ TEST_F(PointerEventsTest, TheTopMostTargetTakesTheTouch) {
         EXPECT_EQ(Interface::ObjectAt(Screen(c.point)), c.expected) << c.point.x;
     }
 
+    // A graphic on an object without a rectangle is left out, and nothing fails.
+    SceneObject::Create("misplaced", root).Add<Image>();
+    RunFrames();
+    EXPECT_EQ(Interface::ObjectAt(Screen({0, 0})), &high);
+
     // A canvas of a higher sorting order covers both, wherever it stands among the objects.
     SceneObject& popupRoot = SceneObject::CreateRect("Popup");
     popupRoot.Add<Canvas>().sortingOrder = 1;

@@ -1,8 +1,7 @@
-#include "engine/physics/internal/PhysicsWorld.h"
-
 #include <algorithm>
 
 #include "engine/physics/internal/Convert.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

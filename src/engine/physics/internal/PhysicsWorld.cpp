@@ -100,6 +100,7 @@ void PhysicsWorld::Shutdown() {
         body->simulated = false;
         body->world = nullptr;
         body->members.clear();
+        body->wheels.clear();
     }
     colliders.clear();
     bodies.clear();
@@ -219,9 +220,10 @@ void PhysicsWorld::Step() {
         if (body->simulated && !body->wheels.empty()) WheelDynamics::Step(*body, *this, step);
     }
     dynamics->stepSimulation(step, 0, step);
+    // Scripts in the next step see where the bodies are now.
     for (Rigidbody* body : bodies) {
-        if (!body->simulated || body->kinematic) continue;
-        body->current = body->SimulatedPose();
+        if (!body->simulated) continue;
+        if (!body->kinematic) body->current = body->SimulatedPose();
         body->Show(body->current);
     }
     GatherContacts();

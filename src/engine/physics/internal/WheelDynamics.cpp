@@ -116,6 +116,7 @@ std::optional<Footing> WheelStep::Suspend(WheelCollider& wheel, Vec3 top, Quat m
     const Vec3 up = mount * Axis::up;
     const float travel = std::max(wheel.suspensionDistance, 0.0f);
     const float radius = std::max(wheel.radius, 1e-3f);
+    extension = travel;
 
     // The ray also grows by the way the body goes in one step, so that it sees ground that it is about to reach.
     const float speed = Length(FromBullet(chassis.getLinearVelocity()));
@@ -130,7 +131,6 @@ std::optional<Footing> WheelStep::Suspend(WheelCollider& wheel, Vec3 top, Quat m
     const Vec3 normal = Normalized(FromBullet(ray.m_hitNormalWorld));
     auto* groundBody = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
     if (groundBody && groundBody->isStaticObject()) groundBody = nullptr;
-    extension = travel;
     const float reached = ray.m_closestHitFraction * length - rayLead - radius;
     const Vec3 velocity = VelocityAt(&chassis, point) - VelocityAt(groundBody, point);
     const float approach = -Dot(velocity, normal);
@@ -238,7 +238,7 @@ void WheelDynamics::Step(Rigidbody& body, PhysicsWorld& world, float step) {
     for (const Footing& footing : footings) {
         WheelCollider& wheel = *footing.wheel;
         const Vec3 slip = footing.Slip(chassis);
-        wheel.spin = Dot(slip + VelocityAt(footing.groundBody, footing.grip), footing.forward) / wheel.radius;
+        wheel.spin = Dot(slip, footing.forward) / std::max(wheel.radius, 1e-3f);  // rolling on the ground
         const Vec3 impulse = footing.normal * footing.support + footing.forward * footing.forwardImpulse +
                              footing.sideways * footing.sidewaysImpulse;
         if (footing.groundBody && !footing.groundBody->isKinematicObject() && !body.IsKinematic()) {
