@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/economy/UpgradeType.h"
+
+namespace Pelmora {
+
+// The game's own analytics events, built from fixed names and sent through the SDK wrapper.
+class Analytics {
+public:
+    // "upgrade_" + the upgrade's name in lower case + "_" + the new level, for levels up to 10 and then every tenth.
+    static void OnUpgrade(UpgradeType type, int level);
+};
+
+}  // namespace Pelmora
