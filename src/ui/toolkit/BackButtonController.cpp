@@ -18,6 +18,8 @@ void BackButtonController::OnFrame() {
     const PanelsManager& navigator = PanelsManager::Instance();
     switch (navigator.currentViewType) {
         case ViewType::Screen:
+            // The intro leads on to the game by itself.
+            if (navigator.currentScreen == Screen::Intro) break;
             if (ScreenPanel* screen = Panels::ScreenPanelOf(navigator.currentScreen)) screen->OnBackKey();
             break;
         case ViewType::Popup:

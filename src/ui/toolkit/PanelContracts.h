@@ -20,7 +20,7 @@ public:
     // Starts the exit; at its end the screen deactivates its object and calls ScreenAnimateOutFinished().
     virtual void AnimateOut(bool ignoreAnimations) = 0;
     // The back key, while this screen is current and settled: the game screen tries to quit, the result screen
-    // continues, the world and car selections go back. The intro ignores it.
+    // continues, the world and car selections go back. The intro is never asked.
     virtual void OnBackKey() {}
     // The intro's opening, started by the registry in its first frame: after a pause it changes to the game screen.
     virtual void Init() {}
