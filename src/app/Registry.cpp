@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "framework/assets/AssetsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/settings/GameDataTypes.h"
 
 namespace Pelmora {
 
@@ -10,6 +11,7 @@ void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
+    RegisterGameDataTypes();
 }
 
 }  // namespace Pelmora
