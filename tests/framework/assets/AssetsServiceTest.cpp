@@ -268,20 +268,23 @@ TEST_F(AssetsServiceTest, ConfigurationCannotReachOutsideTheCache) {
     EXPECT_TRUE(InData("keep.txt.meta"));
 }
 
-TEST_F(AssetsServiceTest, QuittingWithDownloadsInFlightIsQuiet) {
+TEST_F(AssetsServiceTest, StoppingCancelsLoadsAndQuittingCallsNothing) {
     server.Stall("/files/ui", onePixelPng, 10);
     server.Stall("/ads/banner.png", onePixelPng, 10);
     auto& assets = Start(std::string(config));
-    bool called = false;
-    const auto request = assets.LoadTexture("ui", {}, [&](TextureRequest&) { called = true; });
+    int ended = 0;
+    bool temporaryCalled = false;
+    const auto request = assets.LoadTexture("ui", {}, [&](TextureRequest&) { ++ended; });
     assets.DownloadTemporaryResource(
-        server.Url("/ads/banner.png"), 1, {}, [&](const auto&) { called = true; }, [&](const auto&) { called = true; });
+        server.Url("/ads/banner.png"), 1, {}, [&](const auto&) { temporaryCalled = true; },
+        [&](const auto&) { temporaryCalled = true; });
     RunFrames(5);
     service->Deinitialize();
-    Quit();
-    EXPECT_TRUE(request->IsDone);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(request->StatusCode, AssetsRequestStatusCode::ClientClosedRequest);
-    EXPECT_TRUE(called);
+    Quit();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(temporaryCalled);
 }
 
 }  // namespace
