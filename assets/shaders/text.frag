@@ -3,9 +3,8 @@ uniform sampler2D _MainTex;
 uniform float _FieldReach;    // em from the outline to either end of the field
 uniform float _OutlineWidth;  // em
 uniform vec4 _OutlineColor;
-uniform vec3 u_cameraPosition;
-uniform vec3 u_fogColor;
-uniform vec3 u_fogRange;
+
+#include "atmosphere.glsl"
 
 in vec2 v_uv;
 in vec4 v_color;
@@ -24,7 +23,5 @@ void main() {
     float alpha = color.a + under.a * (1.0 - color.a);
     if (alpha <= 0.002) discard;
     vec3 rgb = (color.rgb * color.a + under.rgb * under.a * (1.0 - color.a)) / alpha;
-    float distance = length(v_worldPosition - u_cameraPosition);
-    float fog = u_fogRange.z * clamp((distance - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
-    fragColor = vec4(mix(rgb, u_fogColor, fog), alpha);
+    fragColor = vec4(mix(rgb, u_fogColor, FogAmount(v_worldPosition)), alpha);
 }

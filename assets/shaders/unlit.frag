@@ -1,9 +1,8 @@
 // queue 3000
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
-uniform vec3 u_cameraPosition;
-uniform vec3 u_fogColor;
-uniform vec3 u_fogRange;
+
+#include "atmosphere.glsl"
 
 in vec2 v_uv;
 in vec4 v_color;
@@ -22,8 +21,7 @@ void main() {
     color.a *= clamp((1.0 - fromCentre) * 2.5, 0.0, 1.0);
 #endif
     if (color.a <= 0.002) discard;
-    float distance = length(v_worldPosition - u_cameraPosition);
-    float fog = u_fogRange.z * clamp((distance - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
+    float fog = FogAmount(v_worldPosition);
 #if defined(_ADDITIVE)
     color.rgb *= 1.0 - fog;
 #else

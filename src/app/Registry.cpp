@@ -2,12 +2,14 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/settings/GameDataTypes.h"
 
 namespace Pelmora {
 
 void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
+    RegisterGameDataTypes();
 }
 
 }  // namespace Pelmora

@@ -1,5 +1,7 @@
 // queue 2000
 uniform vec4 _Color;
+uniform vec4 _MainColor;      // a second tint, for renderers that vary one shared material
+uniform vec4 _AmbinetColor;   // tints the ambient light
 uniform vec4 _EmissionColor;
 uniform float _Cutoff;
 uniform float _Glossiness;   // 0 to 1: how tight the highlight is
@@ -7,14 +9,8 @@ uniform vec4 _SpecColor;
 uniform float _Reflection;   // how much of the sky a surface mirrors
 uniform sampler2D _MainTex;
 
-uniform vec3 u_cameraPosition;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColor;
-uniform vec3 u_fogColor;
-uniform vec3 u_fogRange;  // start, end, 1 when on
-uniform vec3 u_skyTop;
-uniform vec3 u_skyHorizon;
-uniform vec3 u_skyBottom;
 uniform highp sampler2DShadow u_shadowMap;
 uniform vec2 u_shadowTexel;
 uniform float u_shadowStrength;
@@ -40,13 +36,10 @@ float SunVisibility() {
     return 1.0 - u_shadowStrength * (1.0 - lit);
 }
 
-vec3 Sky(vec3 direction) {
-    float up = direction.y;
-    return up >= 0.0 ? mix(u_skyHorizon, u_skyTop, pow(up, 0.55)) : mix(u_skyHorizon, u_skyBottom, pow(-up, 0.55));
-}
+#include "atmosphere.glsl"
 
 void main() {
-    vec4 albedo = _Color * v_color;
+    vec4 albedo = _Color * _MainColor * v_color;
 #if defined(USE_TEXTURE)
     albedo *= texture(_MainTex, v_uv);
 #endif
@@ -54,7 +47,7 @@ void main() {
     if (albedo.a < _Cutoff) discard;
 #endif
 
-    vec3 light = v_ambient + v_sun * SunVisibility();
+    vec3 light = v_ambient * _AmbinetColor.rgb + v_sun * SunVisibility();
     vec3 color = albedo.rgb * light;
 
 #if defined(LIGHTING_BLINNPHONG) || defined(USE_SKYBOX)
@@ -68,13 +61,11 @@ void main() {
 #endif
 #if defined(USE_SKYBOX)
     float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(normal, toEye), 0.0), 3.0);
-    color = mix(color, Sky(reflect(-toEye, normal)), clamp(_Reflection * fresnel, 0.0, 1.0));
+    color = mix(color, SkyColor(reflect(-toEye, normal)), clamp(_Reflection * fresnel, 0.0, 1.0));
 #endif
     color += _EmissionColor.rgb;
 
-    float distance = length(v_worldPosition - u_cameraPosition);
-    float fog = u_fogRange.z * clamp((distance - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
-    color = mix(color, u_fogColor, fog);
+    color = mix(color, u_fogColor, FogAmount(v_worldPosition));
 
 #if defined(_ALPHAPREMULTIPLY_ON)
     fragColor = vec4(color * albedo.a, albedo.a);

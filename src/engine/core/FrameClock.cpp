@@ -6,7 +6,8 @@
 namespace Pelmora {
 namespace {
 
-constexpr double stepTolerance = 1e-6;  // of a step
+// A hair of a step forgiven, so that sixty frames of a sixtieth make fifty steps of 0.02 s and not forty-nine.
+constexpr double stepTolerance = 1e-6;
 
 }  // namespace
 
@@ -20,7 +21,6 @@ int FrameClock::BeginFrame(double realSeconds) {
 
     // The backlog stays below one step, so the cap above also bounds the steps.
     stepBacklog += scaledDelta;
-    // A hair's tolerance, so that sixty frames of a sixtieth make fifty steps of 0.02 s and not forty-nine.
     const int steps = int(std::floor(stepBacklog / fixedStep + stepTolerance));
     stepBacklog -= double(fixedStep) * steps;
     return steps;

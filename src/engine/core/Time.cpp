@@ -55,7 +55,7 @@ void SetFixedStep(float seconds) {
 
 float StepFraction() {
     const auto& clock = Clock();
-    return std::min(float(clock.stepBacklog / clock.fixedStep), 1.0f);
+    return std::clamp(float(clock.stepBacklog / clock.fixedStep), 0.0f, 1.0f);
 }
 
 int TargetFrameRate() {

@@ -40,6 +40,7 @@ public:
     }
 
     void Capture(const Tracked& owner) {
+        std::erase_if(capturers, [](const auto& capturer) { return !capturer; });
         if (std::ranges::find(capturers, &owner) == capturers.end()) capturers.emplace_back(&owner);
     }
 

@@ -36,6 +36,7 @@ public:
     bool IsObject() const;
     const Json& Value() const { return *value; }
 
+    // A member that must be there. Both fail unless this is an object.
     DataNode operator[](std::string_view key) const;
     std::optional<DataNode> Find(std::string_view key) const;
     std::vector<std::string> Keys() const;

@@ -23,7 +23,8 @@ void ReadComponents(const DataNode& node, Vector& out) {
     if (!array || array->size() != Count || !std::all_of(array->begin(), array->end(), isNumber)) {
         node.Fail(Format("expected an array of {} numbers", Count));
     }
-    for (int index = 0; index < Count; ++index) out[index] = static_cast<float>(*(*array)[index].AsNumber());
+    const std::vector<DataNode> components = node.Elements();
+    for (int index = 0; index < Count; ++index) out[index] = components[index].As<float>();
 }
 
 // The elements of a key such as [time, value], with `minimum` to `maximum` of them, the first of which is a time no

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -44,7 +44,7 @@ private:
 };
 
 std::string LastError() {
-    return std::strerror(errno);
+    return std::error_code(errno, std::generic_category()).message();
 }
 
 bool Fail(std::string_view action, const std::string& path, const std::string& reason) {

@@ -37,7 +37,8 @@ public:
     Json& operator=(Json&&) noexcept;
     ~Json();
 
-    // Comments are allowed. Gives nothing for text that is not JSON, and says why and where in `error`.
+    // Comments are allowed, and a member named twice keeps its last value. Gives nothing for text that is not JSON or
+    // that nests deeper than 512 levels, and says why and where in `error`, such as "line 3, column 7: ...".
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
     // On one line, or with `indent` spaces for each level.

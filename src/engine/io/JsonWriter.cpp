@@ -8,6 +8,30 @@ namespace Pelmora {
 
 namespace {
 
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when there is none.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const auto continues = [&](std::size_t index, unsigned char low = 0x80, unsigned char high = 0xbf) {
+        return index < text.size() && byte(index) >= low && byte(index) <= high;
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xc2 && lead <= 0xdf) return continues(1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        // No overlong forms, and no surrogates.
+        const unsigned char low = lead == 0xe0 ? 0xa0 : 0x80;
+        const unsigned char high = lead == 0xed ? 0x9f : 0xbf;
+        return continues(1, low, high) && continues(2) ? 3 : 0;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        // Nothing overlong, and nothing beyond U+10FFFF.
+        const unsigned char low = lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xf4 ? 0x8f : 0xbf;
+        return continues(1, low, high) && continues(2) && continues(3) ? 4 : 0;
+    }
+    return 0;
+}
+
 class Writer {
 public:
     explicit Writer(int indent) : indent(indent) {}
@@ -51,11 +75,14 @@ private:
         if (std::none_of(buffer, end, [](char c) { return c == '.' || c == 'e'; })) out += ".0";
     }
 
+    // Bytes that are not UTF-8 are written as U+FFFD, so that whatever is written can be read back.
     void WriteText(std::string_view text) {
         static constexpr char hexDigits[] = "0123456789abcdef";
         out += '"';
-        for (const char c : text) {
-            switch (c) {
+        while (!text.empty()) {
+            const char c = text.front();
+            const std::size_t length = Utf8Length(text);
+            switch (length == 1 ? c : 0) {
                 case '"': out += "\\\""; break;
                 case '\\': out += "\\\\"; break;
                 case '\b': out += "\\b"; break;
@@ -64,14 +91,17 @@ private:
                 case '\r': out += "\\r"; break;
                 case '\t': out += "\\t"; break;
                 default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
+                    if (length == 0) {
+                        out += "\\ufffd";
+                    } else if (static_cast<unsigned char>(c) < 0x20) {
                         out += "\\u00";
                         out += hexDigits[c >> 4];
                         out += hexDigits[c & 15];
                     } else {
-                        out += c;
+                        out.append(text.data(), length);
                     }
             }
+            text.remove_prefix(std::max<std::size_t>(length, 1));
         }
         out += '"';
     }

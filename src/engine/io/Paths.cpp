@@ -1,9 +1,9 @@
 #include "engine/io/Paths.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/LaunchOptions.h"
 
 namespace Pelmora::Paths {
 
@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-// The desktop's usual place for an application's data, for when the host names none.
-std::string DefaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/') {
-        return WithoutTrailingSlash(dataHome) + "/pelmora";
-    }
-    const char* home = std::getenv("HOME");
-    return WithoutTrailingSlash(home && *home ? home : ".") + "/.local/share/pelmora";
 }
 
 }  // namespace
@@ -41,6 +32,7 @@ std::string PersistentData() {
         const std::string& folder = Runtime::Current().Options().dataFolder;
         if (!folder.empty()) return WithoutTrailingSlash(folder);
     }
+    // Without a folder the files would land at the root of the disk, so the desktop's usual place stands in.
     return DefaultDataFolder();
 }
 

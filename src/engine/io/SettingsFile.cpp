@@ -1,6 +1,5 @@
 #include "engine/io/SettingsFile.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>

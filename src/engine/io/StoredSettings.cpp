@@ -22,7 +22,11 @@ public:
         runtime.quitting.Subscribe(this, &Store::Save);
     }
 
-    ~Store() override { EndLifetime(); }
+    // Saves once more, for changes that other systems make as they shut down after this one.
+    ~Store() override {
+        EndLifetime();
+        Save();
+    }
 
     template <class T>
     const T* Find(std::string_view key) const {

@@ -32,6 +32,7 @@ void Collider::OnDisable() {
 
 void Collider::Bind(Fields& fields) {
     PELMORA_BIND(fields, trigger, material, center);
+    ShapeChanged();
 }
 
 void Collider::SetTrigger(bool value) {

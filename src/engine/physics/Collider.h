@@ -18,7 +18,10 @@ struct ColliderLink;
 // A shape that other shapes and rays meet. It belongs to the nearest running Rigidbody on its object or above it, and
 // without one it stands still where its transform puts it. A trigger only reports what enters it.
 //
-// Everything a body carries collides as the layer of the body's object; a collider without a body as its own.
+// Everything a body carries collides as the layer of the body's object; a collider without a body as its own. Two that
+// already touch go on touching until they part, whatever their layers have become.
+//
+// A collider keeps the place on its body that it had when it joined it; changing its centre or size takes it anew.
 class Collider : public Component {
 public:
     Collider();

@@ -34,7 +34,8 @@ struct Collision {
 // object and, when that differs, to those of its rigid body's object; only running components hear it. A wheel that
 // stands on something counts as a contact of the wheel's collider.
 //
-// Handlers may destroy, deactivate or move anything, their own object included.
+// Handlers may destroy, deactivate or move anything, their own object included. A touch that ends because one of the
+// two stops running is not told.
 class CollisionHandler {
 public:
     virtual void OnCollisionEnter(const Collision&) {}

@@ -28,11 +28,11 @@ struct RaycastHit {
     SceneObject& Object() const;
 };
 
-inline constexpr float unlimited = std::numeric_limits<float>::infinity();
-
 }  // namespace Pelmora
 
 namespace Pelmora::Physics {
+
+inline constexpr float unlimited = std::numeric_limits<float>::infinity();
 
 Vec3 Gravity();  // m/s²
 void SetGravity(Vec3 value);
@@ -51,8 +51,7 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
 
 // A ball of `radius` swept along the ray; the distance is how far its middle got.
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = unlimited,
-                                     LayerMask mask = LayerMask::All(),
-                                     QueryTriggers triggers = QueryTriggers::Ignore);
+                                     LayerMask mask = LayerMask::All(), QueryTriggers triggers = QueryTriggers::Ignore);
 
 // The colliders that touch the shape, in the order in which they began to run.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All(),

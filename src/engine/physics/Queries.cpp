@@ -53,9 +53,9 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
         if (!collider) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         hits.push_back({collider, result.m_hitFraction, FromBullet(normal.normalized())});
         m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;  // keeps looking along the whole ray
@@ -138,8 +138,9 @@ std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform&
     probe.setWorldTransform(pose);
     Overlaps overlaps(mask, triggers);
     world.Bullet().contactTest(&probe, overlaps);
-    std::sort(overlaps.found.begin(), overlaps.found.end(),
-              [](const Collider* a, const Collider* b) { return PhysicsWorld::SerialOf(*a) < PhysicsWorld::SerialOf(*b); });
+    std::sort(overlaps.found.begin(), overlaps.found.end(), [](const Collider* a, const Collider* b) {
+        return PhysicsWorld::SerialOf(*a) < PhysicsWorld::SerialOf(*b);
+    });
     return overlaps.found;
 }
 

@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/io/DataNode.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -15,10 +14,6 @@ namespace {
 
 using Convert::FromBullet;
 using Convert::ToBullet;
-
-// A force added outside the physics phases counts as this many steps' worth per second of frame, so that what a
-// script adds once a frame adds up to the same over a second at any frame rate.
-constexpr float framesPerSecondOfForce = 60;
 
 // A body must weigh something, kg.
 constexpr float lightestMass = 1e-4f;
@@ -43,10 +38,14 @@ void Read(const DataNode& node, BodyConstraints& out) {
     for (const DataNode& element : node.Elements()) {
         const auto name = element.As<std::string>();
         static constexpr std::pair<std::string_view, BodyConstraints> names[] = {
-            {"FreezePositionX", BodyConstraints::FreezePositionX}, {"FreezePositionY", BodyConstraints::FreezePositionY},
-            {"FreezePositionZ", BodyConstraints::FreezePositionZ}, {"FreezeRotationX", BodyConstraints::FreezeRotationX},
-            {"FreezeRotationY", BodyConstraints::FreezeRotationY}, {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
-            {"FreezePosition", BodyConstraints::FreezePosition},   {"FreezeRotation", BodyConstraints::FreezeRotation},
+            {"FreezePositionX", BodyConstraints::FreezePositionX},
+            {"FreezePositionY", BodyConstraints::FreezePositionY},
+            {"FreezePositionZ", BodyConstraints::FreezePositionZ},
+            {"FreezeRotationX", BodyConstraints::FreezeRotationX},
+            {"FreezeRotationY", BodyConstraints::FreezeRotationY},
+            {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
+            {"FreezePosition", BodyConstraints::FreezePosition},
+            {"FreezeRotation", BodyConstraints::FreezeRotation},
             {"FreezeAll", BodyConstraints::FreezeAll}};
         const auto found = std::find_if(std::begin(names), std::end(names),
                                         [&name](const auto& entry) { return entry.first == name; });
@@ -59,7 +58,7 @@ Rigidbody::Rigidbody() {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &NoShape());
     body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(this);
-    body->setUserIndex(1);
+    body->setUserIndex(PhysicsWorld::bodyObject);
     // Gyroscopic forces would turn a body about axes that it is not allowed to turn about.
     body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -81,7 +80,10 @@ void Rigidbody::OnDisable() {
 void Rigidbody::Bind(Fields& fields) {
     PELMORA_BIND(fields, mass, drag, angularDrag, centerOfMass, kinematic, gravity, interpolate, constraints);
     SetMass(mass);
+    SetDrag(drag);
+    SetAngularDrag(angularDrag);
     SetConstraints(constraints);
+    if (world) world->Reshape(*this);
 }
 
 void Rigidbody::SetMass(float kilograms) {
@@ -120,6 +122,9 @@ void Rigidbody::SetKinematic(bool value) {
     kinematic = value;
     kinematicTarget.reset();
     ApplyMassProperties();
+    // Let go, it starts from rest: the speed at which it was led may be that of a jump across the world.
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
     if (world) world->Reshape(*this);  // it meets other things now, and a moving body needs convex shapes
 }
 
@@ -163,7 +168,6 @@ Vec3 Rigidbody::Position() const {
     return current.position;
 }
 
-
 Quat Rigidbody::Rotation() const {
     return current.rotation;
 }
@@ -186,43 +190,6 @@ void Rigidbody::MoveRotation(Quat rotation) {
     kinematicTarget = Pose{kinematicTarget ? kinematicTarget->position : current.position, glm::normalize(rotation)};
 }
 
-void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-    Push(force, mode, Vec3(0), false);
-}
-
-void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) {
-    Push(current.rotation * localForce, mode, Vec3(0), false);
-}
-
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    Turn(torque, mode);
-}
-
-void Rigidbody::AddRelativeTorque(Vec3 localTorque, ForceMode mode) {
-    Turn(current.rotation * localTorque, mode);
-}
-
-void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-    Push(force, mode, worldPoint, true);
-}
-
-void Rigidbody::AddExplosionForce(float force, Vec3 origin, float radius, float upwardsModifier, ForceMode mode) {
-    if (kinematic) return;
-    if (world) world->Prepare();
-    btVector3 low, high;
-    body->getAabb(low, high);
-    const Vec3 nearest = glm::clamp(origin, FromBullet(low), FromBullet(high));
-    const float distance = Distance(origin, nearest);
-    if (distance > radius) return;
-
-    const Vec3 lowered = origin - Axis::up * upwardsModifier;
-    Vec3 direction = nearest - lowered;
-    if (Length(direction) < 1e-6f) direction = WorldCenterOfMass() - lowered;
-    if (Length(direction) < 1e-6f) direction = Axis::up;
-    const float share = radius > 0 ? 1 - distance / radius : 1;
-    Push(Normalized(direction) * (force * share), mode, nearest, true);
-}
-
 bool Rigidbody::IsSleeping() const {
     return body->getActivationState() == ISLAND_SLEEPING;
 }
@@ -242,60 +209,12 @@ void Rigidbody::SetInterpolation(bool value) {
     interpolate = value;
 }
 
-bool Rigidbody::InStep() const {
-    const FramePhase phase = Runtime::Current().Phase();
-    return phase == FramePhase::BeforeStep || phase == FramePhase::PhysicsStep;
-}
-
-void Rigidbody::Push(Vec3 amount, ForceMode mode, Vec3 worldPoint, bool atPoint) {
-    if (kinematic) return;
-    const Vec3 arm = atPoint ? worldPoint - WorldCenterOfMass() : Vec3(0);
-    switch (mode) {
-    case ForceMode::Force:
-    case ForceMode::Acceleration: {
-        const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
-        const Vec3 force = amount * weight * (mode == ForceMode::Acceleration ? mass : 1.0f);
-        pending.force += force;
-        pending.torque += Cross(arm, force);
-        break;
-    }
-    case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
-        body->activate();
-        body->applyImpulse(ToBullet(amount * (mode == ForceMode::VelocityChange ? mass : 1.0f)), ToBullet(arm));
-        break;
-    }
-}
-
-void Rigidbody::Turn(Vec3 amount, ForceMode mode) {
-    if (kinematic) return;
-    // The inertia about world axes, for the modes that do not depend on it.
-    const auto inertial = [this](Vec3 perInertia) {
-        const btMatrix3x3& basis = body->getWorldTransform().getBasis();
-        const btVector3 local = basis.transpose() * ToBullet(perInertia);
-        return FromBullet(basis * (local * body->getLocalInertia()));
-    };
-    switch (mode) {
-    case ForceMode::Force:
-    case ForceMode::Acceleration: {
-        const float weight = InStep() ? 1 : Time::Delta() * framesPerSecondOfForce;
-        pending.torque += (mode == ForceMode::Acceleration ? inertial(amount) : amount) * weight;
-        break;
-    }
-    case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
-        body->activate();
-        body->applyTorqueImpulse(ToBullet(mode == ForceMode::VelocityChange ? inertial(amount) : amount));
-        break;
-    }
-}
-
 void Rigidbody::Teleport(const Pose& pose) {
     previous = current = pose;
     kinematicTarget.reset();
     PlaceSimulation();
     body->setInterpolationWorldTransform(body->getWorldTransform());
-    if (world) Show(pose);
+    Show(pose);
 }
 
 void Rigidbody::ApplyMassProperties() {

@@ -17,6 +17,7 @@ namespace Pelmora {
 class Collider;
 class DataNode;
 class PhysicsWorld;
+class WheelCollider;
 
 enum class ForceMode {
     Force,           // N, spread over the step; one added in a frame counts in proportion to the frame's length
@@ -50,7 +51,7 @@ void Read(const DataNode& node, BodyConstraints& out);
 
 // Moves its object, and the colliders on it and below it, as forces and contacts say. The world steps at the fixed
 // step; the transform shows the pose in between the last two steps, so that motion looks smooth at any frame rate.
-// Moving the transform from a script moves the body along with it, keeping its velocity.
+// A script that moves the transform moves the body by as much, keeping its velocity and its lead over the shown pose.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -170,7 +171,8 @@ private:
     Vec3 massCenter{0};  // in use, in the object's axes
 
     // Kept by the world: what it carries, the poses of the last two steps and what the transform was last shown.
-    std::vector<Collider*> members;
+    std::vector<Collider*> members;  // its solid colliders, in the order of its compound's children
+    std::vector<WheelCollider*> wheels;
     Pose previous;
     Pose current;
     Pose shown;

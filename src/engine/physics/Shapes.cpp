@@ -15,6 +15,9 @@ using Convert::ToBullet;
 // Hulls of more points than this are simplified, as the simulation's cost grows with them.
 constexpr int hullPointLimit = 255;
 
+// A hull stands this far out from its points, m: a little keeps contacts steady, and more would show.
+constexpr float hullMargin = 0.01f;
+
 }  // namespace
 
 void BoxCollider::SetSize(Vec3 value) {
@@ -68,17 +71,15 @@ void CapsuleCollider::Bind(Fields& fields) {
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale, bool /*dynamic*/) const {
     const int along = static_cast<int>(axis);
-    const float across = along == 0 ? std::max(scale.y, scale.z) : along == 1 ? std::max(scale.x, scale.z)
-                                                                              : std::max(scale.x, scale.y);
+    const float across = along == 0   ? std::max(scale.y, scale.z)
+                         : along == 1 ? std::max(scale.x, scale.z)
+                                      : std::max(scale.x, scale.y);
     const float round = std::abs(radius) * across;
     const float straight = std::max(std::abs(height) * scale[along] - 2 * round, 0.0f);
     switch (axis) {
-    case CapsuleAxis::X:
-        return std::make_unique<btCapsuleShapeX>(round, straight);
-    case CapsuleAxis::Y:
-        return std::make_unique<btCapsuleShape>(round, straight);
-    case CapsuleAxis::Z:
-        return std::make_unique<btCapsuleShapeZ>(round, straight);
+        case CapsuleAxis::X: return std::make_unique<btCapsuleShapeX>(round, straight);
+        case CapsuleAxis::Y: return std::make_unique<btCapsuleShape>(round, straight);
+        case CapsuleAxis::Z: return std::make_unique<btCapsuleShapeZ>(round, straight);
     }
     return nullptr;
 }
@@ -119,9 +120,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale, bool dynam
 std::unique_ptr<btCollisionShape> MeshCollider::MakeHull(Vec3 scale) const {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3& position : mesh->positions) hull->addPoint(ToBullet(position * scale), false);
+    if (hull->getNumPoints() > hullPointLimit) hull->optimizeConvexHull();
+    hull->setMargin(hullMargin);
     hull->recalcLocalAabb();
-    if (hull->getNumPoints() <= hullPointLimit) return hull;
-    hull->optimizeConvexHull();
     return hull;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/WheelCollider.h"
 
+#include <algorithm>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/io/DataNode.h"
@@ -32,6 +34,13 @@ void WheelCollider::Bind(Fields& fields) {
     Collider::Bind(fields);
     PELMORA_BIND(fields, radius, suspensionDistance, suspensionSpring, mass, forwardFriction, sidewaysFriction,
                  motorTorque, brakeTorque, steerAngle);
+}
+
+void WheelCollider::OnDisable() {
+    Collider::OnDisable();
+    ground.reset();
+    extension = std::max(suspensionDistance, 0.0f);
+    spin = 0;
 }
 
 std::unique_ptr<btCollisionShape> WheelCollider::MakeShape(Vec3 /*scale*/, bool /*dynamic*/) const {

@@ -8,9 +8,9 @@ namespace Pelmora {
 
 // The suspension's spring, pulling the wheel towards its target place along its travel.
 struct SuspensionSpring {
-    float spring = 35000;        // N/m
-    float damper = 4500;         // N·s/m
-    float targetPosition = 0.5f; // 0 hangs fully out, 1 is fully pressed in
+    float spring = 35000;         // N/m
+    float damper = 4500;          // N·s/m
+    float targetPosition = 0.5f;  // 0 hangs fully out, 1 is fully pressed in
 };
 
 // How hard a tyre grips along one direction: the greatest force it passes on, as a multiple of the load on it.
@@ -22,17 +22,18 @@ void Read(const DataNode& node, SuspensionSpring& out);
 void Read(const DataNode& node, WheelFriction& out);
 
 struct WheelHit {
-    Collider* collider = nullptr;
-    Vec3 point{0};          // where the tyre touches
+    Collider* collider = nullptr;  // what it stands on, until that stops running
+    Vec3 point{0};                 // where the tyre touches
     Vec3 normal{0};
-    Vec3 forwardDir{0};     // along which the wheel rolls
+    Vec3 forwardDir{0};  // along which the wheel rolls
     Vec3 sidewaysDir{0};
-    float force = 0;        // N that the suspension pushes with
+    float force = 0;  // N that the suspension pushes with
 };
 
 // A wheel of a body that feels the ground with a ray along its object's down axis. It hangs `suspensionDistance`
 // below its object at most, and a spring holds it against the ground. Its transform does not turn; GetWorldPose tells
-// where to draw the wheel.
+// where to draw the wheel. The ray starts above the wheel and reaches further at speed, and a stop at the end of the
+// travel takes what the spring cannot, so that a fast body does not sink through the road between two steps.
 //
 // Standing on something is a contact like any other: the body hears OnCollisionEnter with this collider as its own.
 class WheelCollider : public Collider {
@@ -64,16 +65,20 @@ public:
 
     void Bind(Fields& fields) override;
 
+protected:
+    void OnDisable() override;
+
 private:
+    friend class PhysicsWorld;
     friend class WheelDynamics;
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale, bool dynamic) const override;
 
     // Kept by the simulation.
     std::optional<WheelHit> ground;
-    float extension = 0;      // m from the top of the travel to the wheel's middle
-    float spin = 0;           // rad/s
-    float spinAngle = 0;      // radians, for drawing
+    float extension = 0;  // m from the top of the travel to the wheel's middle
+    float spin = 0;       // rad/s
+    float spinAngle = 0;  // radians, for drawing
 };
 
 }  // namespace Pelmora

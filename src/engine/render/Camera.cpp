@@ -18,7 +18,7 @@ Camera* Camera::Main() {
 
 void Camera::Bind(Fields& fields) {
     PELMORA_BIND(fields, fieldOfView, nearClip, farClip, orthographic, orthographicSize, clear, background, cullingMask,
-                 depth);
+                 depth, drawnByOverlay);
 }
 
 void Camera::OnEnable() {

@@ -48,6 +48,10 @@ public:
     // Null draws into the frame.
     SharedRenderTexture targetTexture;
 
+    // Left out of the world's cameras, to be drawn by an overlay pass in among what it draws, such as 3D coins that fly
+    // over the interface (see Graphics::DrawCamera).
+    bool drawnByOverlay = false;
+
     // The size in pixels of what it draws into: its viewport of the target texture, or else of the display.
     Vec2 PixelSize() const;
     float Aspect() const;
@@ -61,7 +65,7 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
     // Reads fieldOfView, nearClip, farClip, orthographic, orthographicSize, clear ("Sky", "Color", "DepthOnly",
-    // "Nothing"), background, cullingMask and depth.
+    // "Nothing"), background, cullingMask, depth and drawnByOverlay.
     void Bind(Fields& fields) override;
 
 protected:

@@ -1,8 +1,11 @@
 #include "engine/render/DeviceMeshes.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/render/GL.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/Shader.h"
@@ -21,7 +24,7 @@ struct Vertex {
 };
 
 std::uint8_t ToByte(float channel) {
-    return std::uint8_t(Clamp01(channel) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(Clamp01(channel) * 255.0f));
 }
 
 }  // namespace
@@ -104,6 +107,8 @@ void DeviceMeshes::Upload(const Mesh& mesh, Copy& copy) {
                  GL_STATIC_DRAW);
     copy.version = mesh.version;
     copy.indexCount = valid ? int(mesh.indices.size() / 3 * 3) : 0;
+    if (!valid)
+        Console::Error(Format("The mesh {} points past its {} vertices and is not drawn", mesh.name, vertices.size()));
 }
 
 void DeviceMeshes::EndFrame() {

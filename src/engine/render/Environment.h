@@ -11,10 +11,11 @@ struct Environment {
     Color ambientSky = Color::FromHex(0x9DB8D9);
     Color ambientGround = Color::FromHex(0x6B6157);
 
-    // The sky, straight up, at the horizon and straight down. Cameras that clear to the sky show it.
+    // The sky, straight up, at the horizon and straight down. Cameras that clear to the sky show it. Below the horizon
+    // it best matches the fog, which is where fogged ground ends.
     Color skyTop = Color::FromHex(0x3F8FE0);
     Color skyHorizon = Color::FromHex(0xCFE6F5);
-    Color skyBottom = Color::FromHex(0xE9F1F5);
+    Color skyBottom = Color::FromHex(0xCFE6F5);
 
     // Linear fog between two distances from the camera, in metres, towards `fogColor`.
     bool fog = true;

@@ -202,8 +202,9 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
     });
     FrameDrawer& drawer = state->drawer;
     drawer.BeginFrame(environment, sun);
+    bool frameDrawn = false;
     for (Camera* camera : cameras) {
-        if (!camera->IsRunning()) continue;
+        if (!camera->IsRunning() || camera->drawnByOverlay) continue;
         if (camera->targetTexture) {
             camera->targetTexture->BindAsTarget();
             drawer.DrawCamera(*camera, state->renderers, camera->targetTexture->Width(),
@@ -212,10 +213,19 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
             const auto bindFrame = [frame] { glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frame)); };
             bindFrame();
             drawer.DrawCamera(*camera, state->renderers, width, height, bindFrame);
+            frameDrawn = true;
         }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frame));
+    if (!frameDrawn) {
+        // Without a camera the frame would show whatever the last one left.
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     std::erase_if(state->overlays, [](const OverlayPass& pass) { return pass.life.expired(); });
     const auto passes = state->overlays;  // a drawer may add or remove passes
     for (const OverlayPass& pass : passes) {
@@ -234,6 +244,13 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
     }
     glBindVertexArray(0);
     state->lastFrame = drawer.EndFrame();
+}
+
+void Graphics::DrawCamera(const Camera& camera, const FrameSize& size) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    state->drawer.DrawCamera(camera, state->renderers, size.width, size.height,
+                             [bound] { glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound)); });
 }
 
 std::vector<std::uint8_t> Graphics::Capture(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +36,9 @@ public:
 
     Environment environment;
 
-    // Draws every enabled camera into its target, lowest depth first, and then the overlay passes into the current
-    // framebuffer. Needs a current context.
+    // Draws every enabled camera into its target (those with a render texture first, so that the frame can show what
+    // they drew; then lowest depth first), and then the overlay passes, into the framebuffer that is bound. Needs a
+    // current context.
     void DrawFrame(int width, int height);
 
     // Draws a frame offscreen, multisampled, and writes it as a PNG. False, with a console line, when that fails.
@@ -49,6 +51,10 @@ public:
     // the frame's viewport set, depth testing off and blending off, and may change them. The pass ends with `owner`.
     void AddOverlayPass(const Tracked& owner, int order, OverlayDrawer drawer);
     void RemoveOverlayPasses(const Tracked& owner);
+
+    // Draws one camera into the framebuffer that is bound, now; meant for overlay passes and cameras drawnByOverlay.
+    // The pass's state (viewport, depth testing, blending) is changed.
+    void DrawCamera(const Camera& camera, const FrameSize& size);
 
     // Samples a window frame by this many (1 for none), read when the first frame is drawn on a context. 0, the
     // default, means 4 on a GPU and none on a software renderer; screenshots are always multisampled.

@@ -19,6 +19,16 @@ std::uint64_t lastGeneration = 0;
 namespace GraphicsDevice {
 
 void ContextMade() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    // "OpenGL ES 3.2 Mesa 22.3.6", or any later version.
+    const std::string_view text = version ? version : "";
+    constexpr std::string_view prefix = "OpenGL ES ";
+    const bool isEs = text.starts_with(prefix) && text.size() > prefix.size();
+    if (!isEs || text[prefix.size()] < '3' || text[prefix.size()] > '9') {
+        throw GraphicsError(text.empty()
+                                ? std::string("The graphics context does not answer; the game needs OpenGL ES 3")
+                                : "The graphics context offers " + std::string(text) + "; the game needs OpenGL ES 3");
+    }
     generation = ++lastGeneration;
 }
 
@@ -72,16 +82,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     made->renderer = renderer ? renderer : "unknown";
     GraphicsDevice::ContextMade();
+    made->current = true;
     return made;
 }
 
 OffscreenContext::~OffscreenContext() {
     if (context) {
-        GraphicsDevice::ContextLost();
+        if (current) GraphicsDevice::ContextLost();
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, context);
     }
-    if (display) eglTerminate(display);
+    // The display stays initialised for the next context: terminating it unloads the driver, which leaves memory
+    // behind that nothing can free.
 }
 
 }  // namespace Pelmora

@@ -18,7 +18,8 @@ public:
 
 namespace GraphicsDevice {
 
-// Told by the host after it has made its own context current, and before it destroys it.
+// Told by the host after it has made its own context current, and before it destroys it. ContextMade throws
+// GraphicsError when the context is not OpenGL ES 3 or later.
 void ContextMade();
 void ContextLost();
 
@@ -49,6 +50,7 @@ private:
 
     void* display = nullptr;
     void* context = nullptr;
+    bool current = false;
     std::string renderer;
 };
 

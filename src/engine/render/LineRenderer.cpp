@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FacingQuads.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 
@@ -23,10 +24,6 @@ void LineRenderer::Bind(Fields& fields) {
     Renderer::Bind(fields);
     PELMORA_BIND(fields, positions, useWorldSpace, loop, startWidth, endWidth, widthCurve, startColor, endColor,
                  colorGradient, textureMode);
-}
-
-void LineRenderer::SetPosition(int index, Vec3 position) {
-    if (index >= 0 && index < int(positions.size())) positions[std::size_t(index)] = position;
 }
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
@@ -65,8 +62,8 @@ void LineRenderer::Collect(DrawList& list, const Camera& camera) {
     const Vec3 eye = camera.GetTransform().Position();
     for (std::size_t i = 0; i < points.size(); ++i) {
         // The direction at a point is that of the segments on both sides of it.
-        const Vec3 before = points[i == 0 ? 0 : i - 1];
-        const Vec3 after = points[i + 1 < points.size() ? i + 1 : i];
+        const Vec3& before = points[i == 0 ? 0 : i - 1];
+        const Vec3& after = points[i + 1 < points.size() ? i + 1 : i];
         const Vec3 direction = Normalized(after - before);
         const Vec3 side = Normalized(Cross(direction, eye - points[i]));
         const float t = along[i] / total;
@@ -77,8 +74,12 @@ void LineRenderer::Collect(DrawList& list, const Camera& camera) {
         mesh.uvs.insert(mesh.uvs.end(), {{u, 0}, {u, 1}});
         mesh.colors.insert(mesh.colors.end(), 2, color);
         if (i > 0) {
+            // The segment from the last point to this one: its corners, in the order that a facing quad takes.
             const auto a = std::uint32_t(2 * (i - 1));
-            mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+            const std::uint32_t corners[] = {a, a + 1, a + 3, a + 2};
+            std::vector<std::uint32_t> quad;
+            AddFacingQuad(quad, 0, side, points[i] - points[i - 1], eye - points[i]);
+            for (const std::uint32_t corner : quad) mesh.indices.push_back(corners[corner]);
         }
     }
     ++mesh.version;

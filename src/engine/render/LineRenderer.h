@@ -35,7 +35,6 @@ public:
 
     LineTextureMode textureMode = LineTextureMode::Stretch;
 
-    void SetPosition(int index, Vec3 position);
     void SetPositions(std::vector<Vec3> points) { positions = std::move(points); }
     int PositionCount() const { return int(positions.size()); }
 

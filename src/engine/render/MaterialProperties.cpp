@@ -1,7 +1,5 @@
 #include "engine/render/MaterialProperties.h"
 
-#include "engine/render/Shader.h"
-
 namespace Pelmora {
 namespace {
 
@@ -26,7 +24,6 @@ void MaterialProperties::Set(std::string_view name, Value value) {
     } else {
         found->second = std::move(value);
     }
-    ++version;
 }
 
 void MaterialProperties::SetTexture(std::string_view name, SharedTexture texture) {
@@ -75,24 +72,6 @@ Vec2 MaterialProperties::GetTextureOffset(std::string_view name) const {
 Vec2 MaterialProperties::GetTextureScale(std::string_view name) const {
     const Vec4 transform = TextureTransform(name);
     return {transform.x, transform.y};
-}
-
-int MaterialProperties::Apply(ShaderProgram& program, int firstUnit) const {
-    int unit = firstUnit;
-    for (const auto& [name, value] : values) {
-        if (const auto* number = std::get_if<float>(&value)) {
-            program.Set(name, *number);
-        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
-            program.Set(name, *vector);
-        } else if (const auto* color = std::get_if<Color>(&value)) {
-            program.Set(name, *color);
-        } else if (const auto* texture = std::get_if<SharedTexture>(&value); texture && *texture) {
-            if (program.Location(name) < 0) continue;
-            program.SetTexture(name, **texture, unit++);
-            if (!Has(TransformName(name))) program.Set(TransformName(name), identityTransform);
-        }
-    }
-    return unit;
 }
 
 }  // namespace Pelmora

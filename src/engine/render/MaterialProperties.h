@@ -12,8 +12,6 @@
 
 namespace Pelmora {
 
-class ShaderProgram;
-
 // Values for a shader's uniforms by name, such as "_Color" or "_MainTex". Materials hold them, and property blocks
 // override some of them for one renderer. A name seen by a shader as `_Color` is the uniform `_Color`; a texture
 // `_MainTex` also gives the shader `_MainTex_ST`, its scale (xy) and offset (zw).
@@ -42,12 +40,6 @@ public:
     bool IsEmpty() const { return values.empty(); }
     void Clear() { values.clear(); }
 
-    // Gives every value to the program in use, binding textures from `firstUnit` on; returns the next free unit.
-    int Apply(ShaderProgram& program, int firstUnit) const;
-
-    // Raised by every change, so that batches can tell whether their materials still agree.
-    unsigned Version() const { return version; }
-
     const std::map<std::string, Value, std::less<>>& Values() const { return values; }
 
 private:
@@ -55,7 +47,6 @@ private:
     Vec4 TextureTransform(std::string_view name) const;
 
     std::map<std::string, Value, std::less<>> values;
-    unsigned version = 0;
 };
 
 // Overrides of a material's properties for one renderer, so that many renderers can share a material and still differ

@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FacingQuads.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 
@@ -82,7 +83,7 @@ void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
                                                      center + across + along, center - across + along});
         mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         mesh.colors.insert(mesh.colors.end(), 4, color);
-        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        AddFacingQuad(mesh.indices, first, across, along, eyePosition - center);
     }
     ++mesh.version;
     list.Add(drawn, SharedMaterialOrNull(), &propertyBlock, Mat4(1), bounds.Center(), sortingOrder, false);

@@ -122,9 +122,6 @@ public:
     bool IsAlive() const { return playing || !particles.empty(); }
     int ParticleCount() const { return int(particles.size()); }
 
-    // Seconds into the current cycle.
-    float Time() const { return cycleTime; }
-
     struct Particle {
         Vec3 position{0};  // in the simulation space
         Vec3 velocity{0};

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include <map>
+#include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -44,6 +45,26 @@ std::string Prelude(const std::vector<std::string>& keywords) {
     std::string prelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     for (const std::string& keyword : keywords) prelude += "#define " + keyword + " 1\n";
     return prelude + "#line 1\n";
+}
+
+// Puts the named resource in place of each line `#include "name.glsl"`, from the shaders' folder. Nothing when one is
+// missing.
+std::optional<std::string> ExpandIncludes(std::string_view shader, std::string source) {
+    constexpr std::string_view directive = "#include \"";
+    for (auto at = source.find(directive); at != std::string::npos; at = source.find(directive, at)) {
+        const auto nameStart = at + directive.size();
+        const auto nameEnd = source.find('"', nameStart);
+        if (nameEnd == std::string::npos) break;
+        const std::string name = source.substr(nameStart, nameEnd - nameStart);
+        const auto included = Resources::Read("shaders/" + name);
+        if (!included) {
+            Console::Error(Format("The shader {} includes {}, which is missing", shader, name));
+            return std::nullopt;
+        }
+        source.replace(at, nameEnd + 1 - at, *included);
+        at += included->size();
+    }
+    return source;
 }
 
 // Shaders loaded by name, kept for the life of the process.
@@ -134,6 +155,9 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
         Console::Error(Format("There is no shader {}", name));
         return nullptr;
     }
+    vertex = ExpandIncludes(name, std::move(*vertex));
+    fragment = ExpandIncludes(name, std::move(*fragment));
+    if (!vertex || !fragment) return nullptr;
     auto shader = std::make_shared<Shader>(std::string(name), std::move(*vertex), std::move(*fragment));
     library.emplace(name, shader);
     return shader;

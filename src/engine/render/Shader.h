@@ -43,7 +43,8 @@ public:
     // Binds the texture to a texture unit and points the sampler at it.
     void SetTexture(std::string_view sampler, Texture& texture, int unit);
 
-    // Compiles and links; null, with the compiler's words on the console, when that fails.
+    // Compiles and links complete sources, each with its own `#version` line; null, with the compiler's words on the
+    // console, when that fails.
     static std::unique_ptr<ShaderProgram> Build(std::string_view name, const std::string& vertexSource,
                                                 const std::string& fragmentSource);
 
@@ -57,6 +58,7 @@ private:
 
 // A named pair of GLSL ES 3.00 sources. Each set of enabled keywords makes a variant of its own, compiled when first
 // used, in which every keyword is a `#define`. The sources are written without a `#version` line: one is put in front.
+// A line `#include "name.glsl"` brings in a file of the shaders' folder, for code that several shaders share.
 class Shader {
 public:
     // "lit" is the pair "shaders/lit.vert" and "shaders/lit.frag" among the resources. Loaded once; null, with a

@@ -9,7 +9,7 @@ using Value = MaterialProperties::Value;
 
 // What a property reads as where no material sets it.
 Value DefaultFor(std::string_view name, const Value& kind) {
-    if (name == "_Color") return Colors::white;
+    if (name == "_Color" || name == "_MainColor" || name == "_AmbinetColor") return Colors::white;
     if (name == "_Cutoff") return 0.5f;
     if (name.ends_with("_ST")) return Vec4(1, 1, 0, 0);
     if (std::holds_alternative<Color>(kind)) return Color{0, 0, 0, 0};
@@ -42,7 +42,7 @@ void UniformCache::Apply(ShaderProgram& program, const MaterialProperties& mater
     auto [at, fresh] = programs.try_emplace(&program);
     Values& sent = at->second;
     if (fresh) {
-        for (const char* name : {"_Color", "_Cutoff", "_MainTex_ST"}) {
+        for (const char* name : {"_Color", "_MainColor", "_AmbinetColor", "_Cutoff", "_MainTex_ST"}) {
             const Value value = DefaultFor(name, 0.0f);
             int unused = 0;
             Send(program, name, value, sent, unused);

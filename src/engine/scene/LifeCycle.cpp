@@ -150,7 +150,7 @@ void LifeCycle::Broadcast(Tell tell) {
 
 void LifeCycle::Doom(SceneObject& object) {
     if (object.doomed) return;
-    object.ForEach([](SceneObject& at) { at.doomed = true; });
+    object.doomed = true;
     doomedObjects.push_back(&object);
 }
 
@@ -164,10 +164,15 @@ void LifeCycle::Doom(Component& component) {
 void LifeCycle::DestroyDoomed() {
     // Callbacks may destroy more; that is done in another round before the frame ends.
     while (HasDoomed()) {
-        const auto objects = std::exchange(doomedObjects, {});
+        // Those below another doomed object go with it.
+        auto objects = std::exchange(doomedObjects, {});
+        std::erase_if(objects, [](const SceneObject* object) {
+            return object->Parent() && object->Parent()->IsBeingDestroyed();
+        });
         const auto components = std::exchange(doomedComponents, {});
 
-        // Gathered now rather than when destroyed, so that children added since go too.
+        // Gathered now rather than when destroyed, so that what was put below since goes too, and what was taken out
+        // stays.
         std::vector<Component*> dying;
         for (SceneObject* object : objects) {
             for (Component* component : ComponentsBelow(*object)) {
@@ -175,9 +180,11 @@ void LifeCycle::DestroyDoomed() {
                 dying.push_back(component);
             }
         }
+        std::vector<Component*> alone;
         for (Component* component : components) {
-            if (!component->Object().IsBeingDestroyed()) dying.push_back(component);
+            if (!component->Object().IsBeingDestroyed()) alone.push_back(component);
         }
+        dying.insert(dying.end(), alone.begin(), alone.end());
 
         for (Component* component : dying) {
             if (!component->running) continue;
@@ -195,11 +202,9 @@ void LifeCycle::DestroyDoomed() {
             component->EndLifetime();
         }
 
-        for (Component* component : components) {
-            SceneObject& object = component->Object();
-            if (!object.IsBeingDestroyed()) {
-                std::erase_if(object.components, [component](const auto& owned) { return owned.get() == component; });
-            }
+        for (Component* component : alone) {
+            std::erase_if(component->Object().components,
+                          [component](const auto& owned) { return owned.get() == component; });
         }
         std::vector<std::unique_ptr<SceneObject>> freed;
         for (SceneObject* object : objects) {

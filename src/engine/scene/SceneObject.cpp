@@ -44,7 +44,6 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> object, SceneObject
     SceneObject& holder = parent ? *parent : system.RootHolder();
     object->instanceId = system.NextInstanceId();
     object->layer = holder.layer;
-    object->doomed = holder.doomed;
     object->holder = &holder;
     holder.children.push_back(std::move(object));
     SceneObject& adopted = *holder.children.back();
@@ -77,6 +76,13 @@ void SceneObject::Destroy(Component& component) {
             Format("\"{}\" cannot destroy a component of \"{}\"", name, component.Object().name));
     }
     Life().Doom(component);
+}
+
+bool SceneObject::IsBeingDestroyed() const {
+    for (const SceneObject* at = this; at; at = at->Parent()) {
+        if (at->doomed) return true;
+    }
+    return false;
 }
 
 void SceneObject::MakePersistent() {

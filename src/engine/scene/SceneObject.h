@@ -27,7 +27,9 @@ public:
     // The object, its components and its children go at the end of the frame.
     void Destroy();
     void Destroy(Component& component);
-    bool IsBeingDestroyed() const { return doomed; }
+
+    // Destroyed, or below an object that was, in this frame.
+    bool IsBeingDestroyed() const;
 
     // Moves a root object out of its scene, so that no unloading takes it.
     void MakePersistent();

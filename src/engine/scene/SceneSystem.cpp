@@ -74,6 +74,9 @@ void SceneSystem::CompleteLoads() {
     // In the order asked for: one that may not yet activate holds back those behind it. Loads asked for meanwhile wait
     // for the next frame.
     const std::size_t count = waiting.size();
+    if (count == 0 || !waiting.front()->allowActivation) return;
+    // What was unloaded since the last frame ended goes first.
+    if (std::ranges::any_of(scenes, &Scene::unloading)) FinishUnloads();
     std::size_t index = 0;
     for (; index < count && waiting[index]->allowActivation; ++index) {
         Build(waiting[index]->name);

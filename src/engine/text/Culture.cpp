@@ -30,9 +30,13 @@ std::string Narrow(const icu::UnicodeString& text) {
     return result;
 }
 
+// Digits are always the Latin ones, as the interface's type draws them; only the separators follow the culture.
 icu::number::LocalizedNumberFormatter Formatter(int minDecimals, int maxDecimals, bool grouped,
                                                 std::string_view locale) {
-    return icu::number::NumberFormatter::withLocale(LocaleOf(locale))
+    icu::Locale withLatinDigits = LocaleOf(locale);
+    UErrorCode status = U_ZERO_ERROR;
+    withLatinDigits.setKeywordValue("numbers", "latn", status);
+    return icu::number::NumberFormatter::withLocale(withLatinDigits)
         .precision(icu::number::Precision::minMaxFraction(minDecimals, maxDecimals))
         .roundingMode(UNUM_ROUND_HALFUP)
         .grouping(grouped ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);

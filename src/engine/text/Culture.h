@@ -12,8 +12,9 @@ namespace Pelmora::Culture {
 void SetCurrent(std::string_view locale);
 const std::string& Current();
 
-// Digits with the culture's separators: at least `minDecimals` and at most `maxDecimals` after the point, rounded half
-// away from zero; the integer part in groups of three when `grouped`. "0.##" is (0, 2, false) and "#,0" (0, 0, true).
+// Latin digits with the culture's separators: at least `minDecimals` and at most `maxDecimals` after the point, rounded
+// half away from zero; the integer part in groups of three when `grouped`. "0.##" is (0, 2, false) and "#,0" (0, 0,
+// true).
 std::string FormatNumber(double value, int minDecimals, int maxDecimals, bool grouped,
                          std::string_view locale = Current());
 std::string FormatInteger(std::int64_t value, bool grouped, std::string_view locale = Current());

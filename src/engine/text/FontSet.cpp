@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <array>
 #include <stdexcept>
@@ -28,9 +27,6 @@ struct FontSet::Library {
 
     Library() {
         if (FT_Init_FreeType(&handle) != 0) throw std::runtime_error("The font library could not start");
-        FT_Int spread = DistanceField::spread;
-        FT_Property_Set(handle, "sdf", "spread", &spread);
-        FT_Property_Set(handle, "bsdf", "spread", &spread);
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -50,10 +46,7 @@ FontSet::FontSet(const std::vector<std::string>& resourceNames) : library(std::m
     if (faces.empty()) throw std::runtime_error("No font could be opened");
 }
 
-FontSet::~FontSet() {
-    // The faces go before the library that made them.
-    faces.clear();
-}
+FontSet::~FontSet() = default;
 
 std::unique_ptr<FontSet> FontSet::Interface() {
     return std::make_unique<FontSet>(std::vector<std::string>(interfaceFonts.begin(), interfaceFonts.end()));

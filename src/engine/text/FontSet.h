@@ -11,7 +11,8 @@ namespace Pelmora {
 class FontFace;
 
 // A font and the fallbacks that stand in for it, character by character, where it lacks a glyph; with the atlas of
-// the glyphs laid out in them. One set serves every text drawn in it, in the interface and in the world alike.
+// the glyphs laid out in them. One set serves every text drawn in it, in the interface and in the world alike. For
+// the main thread.
 class FontSet {
 public:
     // Font files by their resource names, the first one preferred. Files that cannot be opened are reported and left
@@ -36,7 +37,7 @@ public:
 
 private:
     struct Library;
-    std::unique_ptr<Library> library;
+    std::unique_ptr<Library> library;  // declared first, so that it outlives the faces it opened
     std::vector<std::unique_ptr<FontFace>> faces;
     GlyphAtlas atlas;
 };

@@ -4,17 +4,12 @@
 #include <cstring>
 
 #include "engine/text/FontFace.h"
+#include "engine/text/GlyphField.h"
 
 namespace Pelmora {
 namespace {
 
 constexpr int gap = 1;  // texels between neighbouring fields, so that filtering never reads another glyph
-
-bool RenderField(FT_GlyphSlot slot) {
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0) return true;
-    // Some outlines defeat the outline-based field; a field made from the rasterized glyph does for them.
-    return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
-}
 
 }  // namespace
 
@@ -26,16 +21,11 @@ const AtlasGlyph& GlyphAtlas::Glyph(const FontFace& face, int font, std::uint32_
 }
 
 AtlasGlyph GlyphAtlas::Make(const FontFace& face, std::uint32_t glyph) {
-    FT_Face ft = face.Face();
-    if (FT_Set_Pixel_Sizes(ft, 0, FT_UInt(DistanceField::pixelsPerEm)) != 0) return {};
-    if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE && ft->glyph->outline.n_points == 0) return {};
-    if (!RenderField(ft->glyph)) return {};
-    const FT_Bitmap& bitmap = ft->glyph->bitmap;
-    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
-    AtlasGlyph placed = Place(bitmap.buffer, int(bitmap.width), int(bitmap.rows), bitmap.pitch);
-    placed.bearing = Vec2(float(ft->glyph->bitmap_left), float(ft->glyph->bitmap_top)) / DistanceField::pixelsPerEm;
-    placed.size = Vec2(float(bitmap.width), float(bitmap.rows)) / DistanceField::pixelsPerEm;
+    const auto field = MakeGlyphField(face.Face(), glyph);
+    if (!field) return {};
+    AtlasGlyph placed = Place(field->texels.data(), field->width, field->height, field->width);
+    placed.bearing = Vec2(float(field->left), float(field->top)) / DistanceField::pixelsPerEm;
+    placed.size = Vec2(float(field->width), float(field->height)) / DistanceField::pixelsPerEm;
     return placed;
 }
 

@@ -115,14 +115,15 @@ const Language* CurrentEntry() {
 
 void Start(std::string_view deviceLocale) {
     State& state = Current();
-    const Language* chosen = state.FindCode(StoredSettings::GetText(storedLanguage));
+    const std::string stored = StoredSettings::GetText(storedLanguage);
+    const Language* chosen = state.FindCode(stored);
     if (chosen == nullptr && !deviceLocale.empty()) {
         chosen = state.FindCode(deviceLocale);
         if (chosen == nullptr) chosen = state.FindCode(Culture::LanguageOf(deviceLocale));
     }
     if (chosen == nullptr && !state.languages.empty()) chosen = &state.languages.front();
     if (chosen == nullptr) return;
-    StoredSettings::SetText(storedLanguage, chosen->code);
+    if (chosen->code != stored) StoredSettings::SetText(storedLanguage, chosen->code);
     if (chosen->name == state.current) return;
     state.current = chosen->name;
     state.changed.Raise();

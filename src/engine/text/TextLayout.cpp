@@ -2,165 +2,78 @@
 
 #include <algorithm>
 
-#include <unicode/uchar.h>
-
-#include "engine/text/FontFace.h"
 #include "engine/text/FontSet.h"
-#include "engine/text/ShapedText.h"
+#include "engine/text/TextLines.h"
 
 namespace Pelmora {
 namespace {
 
-// Measurements within this much of the box still fit, in layout units.
-constexpr float fitTolerance = 0.01f;
-
 // Shrinking to fit stops once the largest size that fits is known this closely, in layout units.
 constexpr float autoSizePrecision = 0.25f;
 
-struct Line {
-    const ShapedParagraph* paragraph = nullptr;
-    int start = 0;  // UTF-16 units of the text, trailing blanks left out
-    int end = 0;
-    float width = 0;
-    float ascent = 0;
-    float descent = 0;
+// Where the next glyph goes, and the line it stands on.
+struct Pen {
+    float x = 0;
+    float baseline = 0;
+    const Line* line = nullptr;
+    int lineIndex = 0;
 };
 
-struct Arrangement {
-    std::vector<Line> lines;
-    float height = 0;
-    float width = 0;
-    bool fits = true;
-};
-
-// Breaks the shaped text into lines at one size, and places them in the box.
-class Arranger {
+// Puts the glyphs of broken lines in their places in the box, in the order they are seen.
+class GlyphPlacer {
 public:
-    Arranger(const ShapedText& shaped, const TextSettings& settings, const FontFace& primary, Rect box, float size)
-        : shaped(shaped), settings(settings), primary(primary), box(box), size(size) {
-        const auto& text = shaped.rich.text;
-        widthBefore.resize(text.size() + 1, 0);
-        for (std::size_t unit = 0; unit < text.size(); ++unit) {
-            widthBefore[unit + 1] = widthBefore[unit] + shaped.advanceOfUnit[unit] * UnitSize(int(unit));
-        }
-        wrapping = settings.wrap && box.Size().x > 0;
-    }
+    GlyphPlacer(const ShapedText& shaped, const LineBreaker& lines, const TextSettings& settings, Rect box, float size,
+                FontSet& fonts)
+        : shaped(shaped), lines(lines), settings(settings), box(box), size(size), fonts(fonts) {}
 
-    Arrangement Arrange() const {
-        Arrangement result;
-        for (const auto& paragraph : shaped.paragraphs) Break(paragraph, result.lines);
-        for (std::size_t i = 0; i < result.lines.size(); ++i) {
-            const Line& line = result.lines[i];
-            result.height += line.ascent + line.descent;
-            if (i > 0) result.height += LineGap();
-            result.width = std::max(result.width, line.width);
-        }
-        const Vec2 room = box.Size();
-        result.fits = result.height <= room.y + fitTolerance && result.width <= room.x + fitTolerance;
-        return result;
-    }
-
-    void Place(const Arrangement& arrangement, FontSet& fonts, TextLayout& layout) const {
+    void Place(const Arrangement& arrangement, TextLayout& layout) {
         float top = box.max.y;
         if (settings.vertical == VerticalAlignment::Middle) top = box.Center().y + arrangement.height / 2;
         if (settings.vertical == VerticalAlignment::Bottom) top = box.min.y + arrangement.height;
         layout.bounds = {{box.max.x, top - arrangement.height}, {box.min.x, top}};
+        layout.characters.assign(std::size_t(shaped.characterCount), {});
+        placed.assign(std::size_t(shaped.characterCount), false);
 
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<UBiDi, BidiDeleter> lineBidi(ubidi_open());
-        float baseline = top;
+        Pen pen;
+        pen.baseline = top;
         for (std::size_t i = 0; i < arrangement.lines.size(); ++i) {
             const Line& line = arrangement.lines[i];
-            baseline -= line.ascent + (i > 0 ? LineGap() : 0);
-            float pen = box.min.x;
-            if (settings.horizontal == HorizontalAlignment::Center) pen = box.Center().x - line.width / 2;
-            if (settings.horizontal == HorizontalAlignment::Right) pen = box.max.x - line.width;
-            layout.bounds.min.x = std::min(layout.bounds.min.x, pen);
-            layout.bounds.max.x = std::max(layout.bounds.max.x, pen + line.width);
-
-            const ShapedParagraph& paragraph = *line.paragraph;
-            status = U_ZERO_ERROR;
-            ubidi_setLine(paragraph.bidi.get(), line.start - paragraph.start, line.end - paragraph.start,
-                          lineBidi.get(), &status);
-            const int visualRuns =
-                U_SUCCESS(status) && line.end > line.start ? ubidi_countRuns(lineBidi.get(), &status) : 0;
-            for (int run = 0; run < visualRuns; ++run) {
-                int start = 0;
-                int length = 0;
-                const bool rightToLeft = ubidi_getVisualRun(lineBidi.get(), run, &start, &length) == UBIDI_RTL;
-                start += line.start;
-                pen = PlaceRun(paragraph, start, start + length, rightToLeft, pen, baseline, fonts, layout);
-            }
-            baseline -= line.descent;
+            pen.line = &line;
+            pen.lineIndex = int(i);
+            pen.baseline -= line.ascent + (i > 0 ? lines.LineGap() : 0);
+            pen.x = box.min.x;
+            if (settings.horizontal == HorizontalAlignment::Center) pen.x = box.Center().x - line.width / 2;
+            if (settings.horizontal == HorizontalAlignment::Right) pen.x = box.max.x - line.width;
+            layout.bounds.min.x = std::min(layout.bounds.min.x, pen.x);
+            layout.bounds.max.x = std::max(layout.bounds.max.x, pen.x + line.width);
+            PlaceLine(line, pen, layout);
+            pen.baseline -= line.descent;
         }
+        PlaceUndrawnCharacters(layout);
         layout.lineCount = int(arrangement.lines.size());
         layout.fits = arrangement.fits;
     }
 
 private:
-    float UnitSize(int unit) const { return shaped.rich.styles[shaped.rich.styleOfUnit[std::size_t(unit)]].Size(size); }
-    const RichStyle& StyleOf(int unit) const { return shaped.rich.styles[shaped.rich.styleOfUnit[std::size_t(unit)]]; }
-    float LineGap() const { return (primary.LineGap() + settings.lineSpacing) * size; }
-
-    bool IsBlank(int unit) const { return u_isWhitespace(UChar32(shaped.rich.text[std::size_t(unit)])) != 0; }
-
-    float Width(int from, int to) const {
-        while (to > from && IsBlank(to - 1)) --to;
-        return widthBefore[std::size_t(to)] - widthBefore[std::size_t(from)];
-    }
-
-    void Break(const ShapedParagraph& paragraph, std::vector<Line>& lines) const {
-        const float room = box.Size().x + fitTolerance;
-        int lineStart = paragraph.start;
-        int lastFit = -1;
-        for (std::size_t next = 0; next < paragraph.breaks.size();) {
-            const int at = paragraph.breaks[next];
-            if (at <= lineStart || !wrapping || Width(lineStart, at) <= room) {
-                lastFit = std::max(lastFit, at);
-                ++next;
-            } else if (lastFit > lineStart) {
-                lines.push_back(MakeLine(paragraph, lineStart, lastFit));
-                lineStart = lastFit;
-            } else {
-                const int cut = CutInside(lineStart, at, room);
-                lines.push_back(MakeLine(paragraph, lineStart, cut));
-                lineStart = cut;
-                lastFit = cut;
-            }
-        }
-        if (lineStart < paragraph.end || lineStart == paragraph.start) {
-            lines.push_back(MakeLine(paragraph, lineStart, paragraph.end));
+    // Left to right, one run of a direction after another, as the bidirectional algorithm orders them.
+    void PlaceLine(const Line& line, Pen& pen, TextLayout& layout) {
+        if (line.end == line.start) return;
+        const ShapedParagraph& paragraph = *line.paragraph;
+        UErrorCode status = U_ZERO_ERROR;
+        ubidi_setLine(paragraph.bidi.get(), line.start - paragraph.start, line.end - paragraph.start, lineBidi.get(),
+                      &status);
+        const int visualRuns = U_SUCCESS(status) ? ubidi_countRuns(lineBidi.get(), &status) : 0;
+        for (int run = 0; run < visualRuns; ++run) {
+            int start = 0;
+            int length = 0;
+            const bool rightToLeft = ubidi_getVisualRun(lineBidi.get(), run, &start, &length) == UBIDI_RTL;
+            start += line.start;
+            PlaceRun(paragraph, start, start + length, rightToLeft, pen, layout);
         }
     }
 
-    // Where to cut a word wider than the box: after as many characters as fit, and after one at least.
-    int CutInside(int from, int to, float room) const {
-        int cut = -1;
-        for (int unit = from + 1; unit < to; ++unit) {
-            if (!shaped.startsCluster[std::size_t(unit)]) continue;
-            if (cut >= 0 && Width(from, unit) > room) break;
-            cut = unit;
-            if (Width(from, unit) > room) break;
-        }
-        return cut >= 0 ? cut : to;
-    }
-
-    Line MakeLine(const ShapedParagraph& paragraph, int start, int end) const {
-        Line line;
-        line.paragraph = &paragraph;
-        line.start = start;
-        line.end = end;
-        while (line.end > line.start && IsBlank(line.end - 1)) --line.end;
-        line.width = Width(line.start, line.end);
-        float largest = line.start == line.end ? size : 0;
-        for (int unit = start; unit < end; ++unit) largest = std::max(largest, UnitSize(unit));
-        line.ascent = primary.Ascender() * largest;
-        line.descent = primary.Descender() * largest;
-        return line;
-    }
-
-    float PlaceRun(const ShapedParagraph& paragraph, int start, int end, bool rightToLeft, float pen, float baseline,
-                   FontSet& fonts, TextLayout& layout) const {
+    void PlaceRun(const ShapedParagraph& paragraph, int start, int end, bool rightToLeft, Pen& pen,
+                  TextLayout& layout) {
         std::vector<const ShapedRun*> runs;
         for (const auto& run : paragraph.runs) {
             if (run.end > start && run.start < end) runs.push_back(&run);
@@ -169,15 +82,43 @@ private:
         for (const ShapedRun* run : runs) {
             for (const ShapedGlyph& glyph : run->glyphs) {
                 if (glyph.cluster < start || glyph.cluster >= end) continue;
-                PlaceGlyph(glyph, pen, baseline, fonts, layout);
-                pen += glyph.advance * UnitSize(glyph.cluster);
+                const float advance = glyph.advance * lines.UnitSize(glyph.cluster);
+                PlaceCharacter(glyph.cluster, pen, advance, run->rightToLeft, layout);
+                PlaceGlyph(glyph, pen.x, pen.baseline, layout);
+                pen.x += advance;
             }
         }
-        return pen;
     }
 
-    void PlaceGlyph(const ShapedGlyph& glyph, float pen, float baseline, FontSet& fonts, TextLayout& layout) const {
-        const RichStyle& style = StyleOf(glyph.cluster);
+    // A character's box spans the advances of every glyph that draws it.
+    void PlaceCharacter(int unit, const Pen& pen, float advance, bool rightToLeft, TextLayout& layout) {
+        const auto character = std::size_t(shaped.characterOfUnit[std::size_t(unit)]);
+        CharacterPlace& place = layout.characters[character];
+        const Rect span{{pen.x, pen.baseline - pen.line->descent}, {pen.x + advance, pen.baseline + pen.line->ascent}};
+        if (placed[character]) {
+            place.box.min = glm::min(place.box.min, span.min);
+            place.box.max = glm::max(place.box.max, span.max);
+            return;
+        }
+        place = {span, pen.lineIndex, rightToLeft};
+        placed[character] = true;
+    }
+
+    // Blanks that end a line, line feeds and the later characters of a ligature draw nothing: each stands, without
+    // width, where the character before it ends.
+    void PlaceUndrawnCharacters(TextLayout& layout) const {
+        for (std::size_t character = 0; character < layout.characters.size(); ++character) {
+            if (placed[character] || character == 0) continue;
+            CharacterPlace& place = layout.characters[character];
+            place = layout.characters[character - 1];
+            const float end = place.rightToLeft ? place.box.min.x : place.box.max.x;
+            place.box.min.x = end;
+            place.box.max.x = end;
+        }
+    }
+
+    void PlaceGlyph(const ShapedGlyph& glyph, float pen, float baseline, TextLayout& layout) {
+        const RichStyle& style = lines.StyleOf(glyph.cluster);
         const float glyphSize = style.Size(size);
         const float lifted = baseline + style.VerticalOffset(size);
         const int character = shaped.characterOfUnit[std::size_t(glyph.cluster)];
@@ -210,12 +151,13 @@ private:
     }
 
     const ShapedText& shaped;
+    const LineBreaker& lines;
     const TextSettings& settings;
-    const FontFace& primary;
     Rect box;
     float size;
-    bool wrapping = true;
-    std::vector<float> widthBefore;  // in layout units, from the text's start to each unit
+    FontSet& fonts;
+    std::unique_ptr<UBiDi, BidiDeleter> lineBidi{ubidi_open()};
+    std::vector<bool> placed;  // whether each character has a glyph yet
 };
 
 }  // namespace
@@ -223,18 +165,18 @@ private:
 TextLayout LayOutText(std::string_view markup, const TextSettings& settings, Rect box, FontSet& fonts) {
     const ShapedText shaped = ShapedText::Shape(markup, fonts, settings.spriteAspect);
     const FontFace& primary = fonts.Face(0);
-    const auto arrange = [&](float size) { return Arranger(shaped, settings, primary, box, size).Arrange(); };
+    const auto fits = [&](float size) { return LineBreaker(shaped, settings, primary, box, size).Arrange().fits; };
 
     float size = settings.fontSize;
     if (settings.autoSize) {
         float low = std::min(settings.minSize, settings.maxSize);
         float high = settings.maxSize;
-        if (arrange(high).fits) {
+        if (fits(high)) {
             size = high;
         } else {
             while (high - low > autoSizePrecision) {
                 const float middle = (low + high) / 2;
-                (arrange(middle).fits ? low : high) = middle;
+                (fits(middle) ? low : high) = middle;
             }
             size = low;
         }
@@ -243,11 +185,10 @@ TextLayout LayOutText(std::string_view markup, const TextSettings& settings, Rec
     TextLayout layout;
     layout.fontSize = size;
     layout.characterCount = shaped.characterCount;
-    const Arranger arranger(shaped, settings, primary, box, size);
-    arranger.Place(arranger.Arrange(), fonts, layout);
+    const LineBreaker lines(shaped, settings, primary, box, size);
+    GlyphPlacer(shaped, lines, settings, box, size, fonts).Place(lines.Arrange(), layout);
     return layout;
 }
-
 std::vector<GlyphQuad> ApplyCharacterLooks(const TextLayout& layout, std::span<const CharacterLook> looks) {
     std::vector<GlyphQuad> glyphs = layout.glyphs;
     for (GlyphQuad& glyph : glyphs) {

@@ -59,12 +59,21 @@ struct SpritePlacement {
     int character = 0;
 };
 
+// Where a character stands: the advance of the glyphs that draw it, as tall as its line. For a caret, and for
+// hit tests.
+struct CharacterPlace {
+    Rect box;
+    int line = 0;
+    bool rightToLeft = false;  // whether it reads from right to left, so that it begins at the box's right
+};
+
 // A text set in its box, ready to draw; it changes only when the text, its settings or its box do.
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
     std::vector<SpritePlacement> sprites;
-    float fontSize = 0;  // the size used, after any shrinking to fit
-    Rect bounds;         // of the laid-out lines, from their advances and line heights
+    std::vector<CharacterPlace> characters;  // one for each code point of the plain text, icons included
+    float fontSize = 0;                      // the size used, after any shrinking to fit
+    Rect bounds;                             // of the laid-out lines, from their advances and line heights
     int lineCount = 0;
     int characterCount = 0;  // code points of the plain text, icons included
     bool fits = true;        // whether the lines stay inside the box

@@ -163,8 +163,18 @@ private:
         }
         const icu::UnicodeString paragraph(false, text, length);
         lines->setText(paragraph);
-        for (int at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) breaks.push_back(start + at);
+        for (int at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+            if (at == length || !GluesToIcon(text, at)) breaks.push_back(start + at);
+        }
         return breaks;
+    }
+
+    // An icon stays with what it touches, so that a price never loses its coin to the next line.
+    static bool GluesToIcon(const UChar* text, int at) {
+        const UChar before = text[at - 1];
+        const UChar after = text[at];
+        return (before == RichText::spriteMark && u_isWhitespace(after) == 0) ||
+               (after == RichText::spriteMark && u_isWhitespace(before) == 0);
     }
 
     const FontSet& fonts;
@@ -191,11 +201,11 @@ ShapedText ShapedText::Shape(std::string_view markup, const FontSet& fonts,
         if (text[std::size_t(unit)] == RichText::spriteMark && sprites < int(shaped.rich.sprites.size())) {
             spriteOfUnit[std::size_t(unit)] = sprites++;
         }
-        shaped.characterOfUnit[std::size_t(unit)] = characters;
-        if (!U16_IS_TRAIL(text[std::size_t(unit)])) {
-            ++characters;
-        } else {
+        if (U16_IS_TRAIL(text[std::size_t(unit)]) && characters > 0) {
+            shaped.characterOfUnit[std::size_t(unit)] = characters - 1;
             shaped.startsCluster[std::size_t(unit)] = false;
+        } else {
+            shaped.characterOfUnit[std::size_t(unit)] = characters++;
         }
     }
     shaped.characterOfUnit.back() = characters;

@@ -54,28 +54,12 @@ bool SequenceCore::Insert(double time, const std::shared_ptr<TweenCore>& tween) 
     return true;
 }
 
-bool SequenceCore::Prepend(const std::shared_ptr<TweenCore>& tween) {
-    if (!CanNest(tween)) return false;
-    Shift(tween->FullDuration());
-    Place(0, tween, {});
-    return true;
-}
-
-void SequenceCore::PrependInterval(double seconds) {
-    Shift(seconds);
-}
-
-void SequenceCore::Shift(double seconds) {
-    for (Item& item : items) item.start += seconds;
-    length += seconds;
-    lastStart += seconds;
-}
-
 void SequenceCore::InsertCallback(double time, Action callback) {
     Place(time, nullptr, std::move(callback));
 }
 
-void SequenceCore::Apply(double time) {
+void SequenceCore::Apply(double linearTime) {
+    const double time = Eased(linearTime) * length;
     if (time >= lastTime) {
         ApplyForward(time);
     } else {
@@ -97,7 +81,7 @@ void SequenceCore::ApplyForward(double time) {
         } else if (item.start > from + timeTolerance) {
             InvokeIfSet(item.callback);
         }
-        if (!IsLive()) return;
+        if (Halted()) return;
     }
 }
 

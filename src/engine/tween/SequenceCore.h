@@ -11,17 +11,18 @@ namespace Pelmora {
 // first reaches it, so a tween appended after another of the same value goes on from where that one ended.
 class SequenceCore : public TweenCore {
 public:
+    // An ease, when one is set, bends the sequence's own time line.
+    SequenceCore() { ease = Ease::Linear; }
+
     double Duration() const override { return length; }
 
     // Each returns false, and changes nothing, for a tween that cannot be nested: gone, already running, or already
     // in a sequence.
     bool Append(const std::shared_ptr<TweenCore>& tween);
-    bool Prepend(const std::shared_ptr<TweenCore>& tween);
     bool Join(const std::shared_ptr<TweenCore>& tween);
     bool Insert(double time, const std::shared_ptr<TweenCore>& tween);
 
     void AppendInterval(double seconds) { length += seconds; }
-    void PrependInterval(double seconds);
     void InsertCallback(double time, Action callback);
 
     bool Contains(const TweenCore& tween) const;
@@ -42,7 +43,6 @@ private:
 
     bool CanNest(const std::shared_ptr<TweenCore>& tween) const;
     void Place(double start, std::shared_ptr<TweenCore> tween, Action callback);
-    void Shift(double seconds);
     void ApplyForward(double time);
     void ApplyBackward(double time);
 

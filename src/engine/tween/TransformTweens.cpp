@@ -31,38 +31,38 @@ private:
 }  // namespace
 
 Tween Move(Transform& t, Vec3 to, float duration) {
-    return To<Vec3>(
+    return To(
         t, [&t] { return t.Position(); }, [&t](Vec3 v) { t.SetPosition(v); }, to, duration);
 }
 Tween MoveLocal(Transform& t, Vec3 to, float duration) {
-    return To<Vec3>(
+    return To(
         t, [&t] { return t.LocalPosition(); }, [&t](Vec3 v) { t.SetLocalPosition(v); }, to, duration);
 }
 Tween MoveLocalX(Transform& t, float to, float duration) {
-    return To<float>(
+    return To(
         t, [&t] { return t.LocalPosition().x; }, [&t](float x) { t.SetLocalX(x); }, to, duration);
 }
 Tween MoveLocalY(Transform& t, float to, float duration) {
-    return To<float>(
+    return To(
         t, [&t] { return t.LocalPosition().y; }, [&t](float y) { t.SetLocalY(y); }, to, duration);
 }
 
 Tween Rotate(Transform& t, Vec3 degrees, float duration, RotateMode mode) {
     if (mode == RotateMode::Shortest) return Rotate(t, FromEuler(degrees), duration);
-    return To<Vec3>(
+    return To(
         t, [&t] { return t.Euler(); }, [&t](Vec3 e) { t.SetEuler(e); }, degrees, duration);
 }
 Tween Rotate(Transform& t, Quat to, float duration) {
-    return To<Quat>(
+    return To(
         t, [&t] { return t.Rotation(); }, [&t](Quat q) { t.SetRotation(q); }, to, duration);
 }
 Tween RotateLocal(Transform& t, Vec3 degrees, float duration, RotateMode mode) {
     if (mode == RotateMode::Shortest) {
-        return To<Quat>(
+        return To(
             t, [&t] { return t.LocalRotation(); }, [&t](Quat q) { t.SetLocalRotation(q); }, FromEuler(degrees),
             duration);
     }
-    return To<Vec3>(
+    return To(
         t, [&t] { return t.LocalEuler(); }, [&t](Vec3 e) { t.SetLocalEuler(e); }, degrees, duration);
 }
 Tween RotateBy(Transform& t, Vec3 degrees, float duration) {
@@ -70,7 +70,7 @@ Tween RotateBy(Transform& t, Vec3 degrees, float duration) {
 }
 
 Tween Scale(Transform& t, Vec3 to, float duration) {
-    return To<Vec3>(
+    return To(
         t, [&t] { return t.LocalScale(); }, [&t](Vec3 s) { t.SetLocalScale(s); }, to, duration);
 }
 Tween Scale(Transform& t, float to, float duration) {
@@ -78,19 +78,15 @@ Tween Scale(Transform& t, float to, float duration) {
 }
 
 Tween AnchorPos(RectTransform& r, Vec2 to, float duration) {
-    return To<Vec2>(
+    return To(
         r, [&r] { return r.AnchoredPosition(); }, [&r](Vec2 p) { r.SetAnchoredPosition(p); }, to, duration);
 }
-Tween AnchorPosX(RectTransform& r, float to, float duration) {
-    return To<float>(
-        r, [&r] { return r.AnchoredPosition().x; }, [&r](float x) { r.SetAnchoredX(x); }, to, duration);
-}
 Tween AnchorPosY(RectTransform& r, float to, float duration) {
-    return To<float>(
+    return To(
         r, [&r] { return r.AnchoredPosition().y; }, [&r](float y) { r.SetAnchoredY(y); }, to, duration);
 }
 Tween Size(RectTransform& r, Vec2 to, float duration) {
-    return To<Vec2>(
+    return To(
         r, [&r] { return r.Size(); }, [&r](Vec2 s) { r.SetSize(s); }, to, duration);
 }
 

@@ -30,7 +30,6 @@ Tween Scale(Transform& transform, Vec3 to, float duration);
 Tween Scale(Transform& transform, float to, float duration);
 
 Tween AnchorPos(RectTransform& rect, Vec2 to, float duration);
-Tween AnchorPosX(RectTransform& rect, float to, float duration);
 Tween AnchorPosY(RectTransform& rect, float to, float duration);
 Tween Size(RectTransform& rect, Vec2 to, float duration);
 

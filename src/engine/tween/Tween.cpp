@@ -1,8 +1,17 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Console.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace Pelmora {
+namespace {
+
+// A tween that cannot join a sequence would otherwise play on its own, at the wrong time, without a word.
+void Nest(bool nested) {
+    if (!nested) Console::Warning("A tween that has run, has ended or is in a sequence cannot join a sequence");
+}
+
+}  // namespace
 namespace TweenDetail {
 
 TweenCore* HandleBase::Live() const {
@@ -13,11 +22,6 @@ TweenCore* HandleBase::Live() const {
 bool HandleBase::IsPlaying() const {
     const TweenCore* tween = Live();
     return tween && tween->IsPlaying();
-}
-
-bool HandleBase::IsComplete() const {
-    const auto tween = core.lock();
-    return tween && tween->IsComplete();
 }
 
 void HandleBase::Pause() const {
@@ -46,27 +50,19 @@ SequenceCore* Sequence::LiveSequence() const {
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->Append(tween.Core());
+    if (SequenceCore* sequence = LiveSequence()) Nest(sequence->Append(tween.Core()));
     return *this;
 }
 Sequence& Sequence::Join(const Tween& tween) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->Join(tween.Core());
+    if (SequenceCore* sequence = LiveSequence()) Nest(sequence->Join(tween.Core()));
     return *this;
 }
 Sequence& Sequence::Insert(float time, const Tween& tween) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->Insert(time, tween.Core());
-    return *this;
-}
-Sequence& Sequence::Prepend(const Tween& tween) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->Prepend(tween.Core());
+    if (SequenceCore* sequence = LiveSequence()) Nest(sequence->Insert(time, tween.Core()));
     return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
     if (SequenceCore* sequence = LiveSequence()) sequence->AppendInterval(seconds);
-    return *this;
-}
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (SequenceCore* sequence = LiveSequence()) sequence->PrependInterval(seconds);
     return *this;
 }
 Sequence& Sequence::AppendCallback(Action callback) {

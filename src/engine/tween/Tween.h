@@ -7,6 +7,7 @@
 
 namespace Pelmora {
 
+class Sequence;
 class SequenceCore;
 
 namespace TweenDetail {
@@ -17,7 +18,6 @@ class HandleBase {
 public:
     bool IsActive() const { return Live() != nullptr; }
     bool IsPlaying() const;
-    bool IsComplete() const;
 
     void Pause() const;
     void Play() const;
@@ -29,19 +29,21 @@ public:
     // Seconds of one loop, or of all of them and the delay; 0 once the tween has ended.
     float Duration(bool includeLoops = true) const;
 
-    std::shared_ptr<TweenCore> Core() const { return core.lock(); }
-
 protected:
+    friend class Pelmora::Sequence;
+
     HandleBase() = default;
     explicit HandleBase(std::weak_ptr<TweenCore> core) : core(std::move(core)) {}
 
     // The tween while it is live, else null.
     TweenCore* Live() const;
+    std::shared_ptr<TweenCore> Core() const { return core.lock(); }
 
     std::weak_ptr<TweenCore> core;
 };
 
-// The settings, each returning the handle so that they chain. They are meant for a tween that has not started yet.
+// The settings, each returning the handle so that they chain. They are meant for a tween that has not started yet
+// and, for one that a sequence plays, for the time before it joins the sequence.
 template <class Self>
 class Settings : public HandleBase {
 public:
@@ -151,11 +153,8 @@ public:
     Sequence& Join(const Tween& tween);
     // At `time` seconds from the start.
     Sequence& Insert(float time, const Tween& tween);
-    // At the start, moving everything else later.
-    Sequence& Prepend(const Tween& tween);
 
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
 
     Sequence& AppendCallback(Action callback);
     Sequence& InsertCallback(float time, Action callback);

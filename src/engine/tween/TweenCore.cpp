@@ -82,9 +82,9 @@ void TweenCore::Move(double target) {
         ++completedLoops;
         const bool last = !endless && completedLoops >= loops;
         InvokeIfSet(onUpdate);
-        if (!IsLive()) return;
+        if (Halted()) return;
         InvokeIfSet(onStepComplete);
-        if (!IsLive()) return;
+        if (Halted()) return;
         if (last) {
             // A request to complete is met here.
             completeRequested = false;
@@ -128,7 +128,7 @@ void TweenCore::JumpToEnd() {
     }
     // An endless tween completes at the end of the loop that it is in.
     Goto(elapsed);
-    if (!IsLive()) return;
+    if (Halted()) return;
     ApplyWithinLoop(Duration());
     Finish();
 }

@@ -118,8 +118,10 @@ private:
     void JumpToEnd();
     void Finish();
 
-    // A callback has ended or completed the tween, so whatever was under way stops.
-    bool Interrupted() const { return !IsLive() || completeRequested; }
+    // A callback has ended the tween or destroyed what it changes, so whatever was under way stops.
+    bool Halted() const { return !IsLive() || !LinksAlive(); }
+    // The same, or a callback has asked for the end.
+    bool Interrupted() const { return Halted() || completeRequested; }
 
     std::vector<std::weak_ptr<const void>> links;
     double elapsed = 0;

@@ -85,7 +85,7 @@ Tween Start(std::shared_ptr<TweenCore> tween, const Tracked& target) {
 
 Tween Alpha(const Tracked& target, std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
             float duration) {
-    return To<float>(
+    return To(
         target, [getter] { return getter().a; },
         [getter, setter = std::move(setter)](float a) { setter(getter().WithAlpha(a)); }, alpha, duration);
 }

@@ -13,7 +13,8 @@ namespace {
 
 enum class Channel { Position, Rotation, Scale };
 
-// Adds an offset, which ends at zero, to a transform's local position, rotation or scale.
+// Adds an offset, which ends at zero, to a transform's local position, rotation or scale. Each step adds only the
+// change of the offset, so that whatever else moves the transform meanwhile still counts.
 class Vibration : public TweenCore {
 public:
     Vibration(Transform& transform, Channel channel, double duration)
@@ -25,20 +26,17 @@ protected:
     // The offset at eased progress `t`, 0 at both ends.
     virtual Vec3 Offset(float t) const = 0;
 
-    void Begin() override {
-        startPosition = transform.LocalPosition();
-        startRotation = transform.LocalRotation();
-        startScale = transform.LocalScale();
-    }
-
     void Apply(double time) override {
         const float t = Eased(time);
         const Vec3 offset = t >= 1 ? Vec3(0) : Offset(t);
         switch (channel) {
-            case Channel::Position: transform.SetLocalPosition(startPosition + offset); break;
-            case Channel::Rotation: transform.SetLocalRotation(startRotation * FromEuler(offset)); break;
-            case Channel::Scale: transform.SetLocalScale(startScale + offset); break;
+            case Channel::Position: transform.SetLocalPosition(transform.LocalPosition() + offset - applied); break;
+            case Channel::Rotation:
+                transform.SetLocalRotation(transform.LocalRotation() * Inverse(FromEuler(applied)) * FromEuler(offset));
+                break;
+            case Channel::Scale: transform.SetLocalScale(transform.LocalScale() + offset - applied); break;
         }
+        applied = offset;
     }
 
     // Swings or shakes in the whole duration: at least two, so that there is a way there and back.
@@ -48,9 +46,7 @@ private:
     Transform& transform;  // alive while the tween's link is
     Channel channel;
     double duration;
-    Vec3 startPosition{0};
-    Quat startRotation{1, 0, 0, 0};
-    Vec3 startScale{1};
+    Vec3 applied{0};  // the offset that the transform holds
 };
 
 class PunchVibration : public Vibration {

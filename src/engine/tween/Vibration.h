@@ -4,8 +4,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
-// Punches and shakes: short vibrations of a transform that end where it started. Positions are local and in world
-// units, rotations in degrees about the transform's own axes, durations in seconds.
+// Punches and shakes: short vibrations of a transform that end where it started, or where other motion took it
+// meanwhile. Positions are local and in world units, rotations in degrees about the transform's own axes, durations in
+// seconds.
 namespace Pelmora::Tweens {
 
 struct Punch {

@@ -8,7 +8,7 @@ namespace Pelmora {
 // The root of an interface, drawn over the world. A root canvas sizes itself to the screen by its scaling, so that
 // canvas units below it stay the layout's own; its world space is the screen's pixels. Canvases draw in order of
 // `sortingOrder`, later ones over earlier ones. A canvas inside another draws with its parent unless it overrides the
-// sorting.
+// sorting. Switching a canvas off hides all that it holds.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
@@ -17,8 +17,6 @@ public:
 
     void Bind(Fields& fields) override;
 
-    // The canvas that this one is drawn with: itself, unless it lies inside another without overriding the sorting.
-    Canvas& SortingRoot();
     bool IsRoot() const;
 
     // Pixels a canvas unit.

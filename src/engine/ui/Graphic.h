@@ -1,12 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace Pelmora {
 
-class Canvas;
 class Texture;
 
 // Something an interface draws inside its rectangle, and a target for touches. The geometry is made afresh for
@@ -38,7 +39,8 @@ public:
     // Whether a screen point lies inside the rectangle; a graphic may narrow it.
     virtual bool Contains(Vec2 screenPoint) const;
 
-    Canvas* FindCanvas() const;
+    // What a player reads in it, without markup; empty for all but text.
+    virtual std::string VisibleText() const { return {}; }
 
 private:
     Color tint = Colors::white;

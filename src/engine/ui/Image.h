@@ -31,7 +31,8 @@ public:
     void SetNativeSize();
 };
 
-// A sprite by its resource name: "icons/coin.svg", or "atlas#name" for one sprite of an atlas. An empty name is none.
+// A picture by its resource name, "icons/coin.svg", or { "file": name, "border": [left, bottom, right, top] } for one
+// that is 9-sliced, its border in pixels. An empty name is none.
 void Read(const DataNode& node, SharedSprite& out);
 
 }  // namespace Pelmora

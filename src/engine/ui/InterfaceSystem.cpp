@@ -2,13 +2,35 @@
 
 #include <algorithm>
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
 
 namespace Pelmora {
 
+namespace {
+
+// Over everything the cameras draw.
+constexpr int interfaceOverlayOrder = 100;
+
+}  // namespace
+
 void InterfaceSystem::Add(Canvas& canvas) {
+    StartDrawing();
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
+}
+
+void InterfaceSystem::StartDrawing() {
+    if (renderer) return;
+    renderer = std::make_unique<UiRenderer>();
+    Graphics::Instance().AddOverlayPass(drawing, interfaceOverlayOrder, [this](const FrameSize& size) {
+        renderer->Draw(DrawList(), size.width, size.height);
+    });
+}
+
+int InterfaceSystem::DrawCalls() const {
+    return renderer ? renderer->DrawCalls() : 0;
 }
 
 void InterfaceSystem::Remove(Canvas& canvas) {
@@ -24,14 +46,14 @@ std::vector<UiDrawItem> InterfaceSystem::DrawList() {
     return CollectUiDrawList(canvases);
 }
 
-SharedSprite InterfaceSystem::FindSprite(const std::string& name, Vec4 border) {
-    auto& cached = sprites[{name, border}];
-    if (SharedSprite kept = cached.lock()) return kept;
-    SharedTexture texture = Texture::Load(name);
-    if (!texture) return nullptr;
-    SharedSprite sprite = Sprite::Whole(std::move(texture), border);
-    cached = sprite;
-    return sprite;
+void InterfaceSystem::Focus(InputField& field) {
+    InputField* last = focused.Get();
+    focused = field;
+    if (last && last != &field) last->DeactivateInputField();
+}
+
+void InterfaceSystem::Unfocus(const InputField& field) {
+    if (focused == &field) focused = nullptr;
 }
 
 void InterfaceSystem::Run(FramePhase phase) {

@@ -107,7 +107,9 @@ std::vector<Vec2> PlaceInGrid(int count, Vec2 room, const GridLayout& grid) {
     const Vec2 slack = glm::max(room - needed, Vec2(0));
     const Vec2 start = Vec2(grid.paddingLeft, grid.paddingTop) + slack * grid.alignment;
     for (int index = 0; index < count; ++index) {
-        const Vec2 cell(float(index % columns), float(index / columns));
+        const int column = index % columns;
+        const int row = index / columns;
+        const Vec2 cell{float(column), float(row)};
         cells.push_back(start + cell * (grid.cellSize + grid.spacing));
     }
     return cells;

@@ -9,8 +9,11 @@
 namespace Pelmora {
 
 Vec2 AlignmentShare(Alignment alignment) {
+    // Three to a row: upper, middle, lower.
     const int index = static_cast<int>(alignment);
-    return {float(index % 3) * 0.5f, float(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {float(column) * 0.5f, float(row) * 0.5f};
 }
 
 void Read(const DataNode& node, Padding& out) {

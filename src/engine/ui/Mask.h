@@ -5,8 +5,9 @@
 
 namespace Pelmora {
 
-// Clips what lies below its object to its rectangle, for drawing and for touches alike. Its own object's graphic is
-// drawn unclipped, or not at all without `showMaskGraphic`.
+// Clips what lies below its object to its rectangle, for drawing and for touches alike, and for drawing to the
+// rounded corners of its object's image. Its own object's graphic is drawn unclipped, or not at all without
+// `showMaskGraphic`.
 class Mask : public Component {
 public:
     bool showMaskGraphic = true;

@@ -90,6 +90,29 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
     velocity = Vec2(0);
 }
 
+void ScrollRect::BringIntoView(const RectTransform& item) {
+    if (!content) return;
+    const Rect view = View().LocalRect();
+    Rect shown{Vec2(View().ToLocal(item.WorldCorners()[0])), Vec2(View().ToLocal(item.WorldCorners()[2]))};
+    shown = {glm::min(shown.min, shown.max), glm::max(shown.min, shown.max)};
+    Vec2 move{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        // The start of a list is its top when it runs downwards, its left when it runs across.
+        if (axis == 1 && shown.max.y > view.max.y)
+            move.y = view.max.y - shown.max.y;
+        else if (axis == 1 && shown.min.y < view.min.y)
+            move.y = std::min(view.min.y - shown.min.y, view.max.y - shown.max.y);
+        if (axis == 0 && shown.min.x < view.min.x)
+            move.x = view.min.x - shown.min.x;
+        else if (axis == 0 && shown.max.x > view.max.x)
+            move.x = std::max(view.max.x - shown.max.x, view.min.x - shown.min.x);
+    }
+    Vec2 position = content->AnchoredPosition() + move;
+    if (motion.movement != MovementType::Unrestricted) position += OffsetAt(position);
+    MoveContent(position);
+    velocity = Vec2(0);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEvent& /*event*/) {
     velocity = Vec2(0);
 }

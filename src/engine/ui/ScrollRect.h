@@ -39,6 +39,10 @@ public:
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
 
+    // Moves the content the least that shows all of `item`, or its start when it is larger than the view, within the
+    // content's ends.
+    void BringIntoView(const RectTransform& item);
+
     // In canvas units a second.
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 value) { velocity = value; }

@@ -25,8 +25,13 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::OnAfterFrame() {
+    Selectable::OnAfterFrame();
+    ShowGraphic();
+}
+
 void Toggle::ShowGraphic() {
-    if (graphic) graphic->SetEnabled(isOn);
+    if (graphic && graphic->IsEnabled() != isOn) graphic->SetEnabled(isOn);
 }
 
 }  // namespace Pelmora

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnAfterFrame() override;
 
 private:
     void ShowGraphic();

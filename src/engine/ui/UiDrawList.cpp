@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -13,10 +14,10 @@ namespace Pelmora {
 namespace {
 
 struct Walk {
-    Canvas* canvas = nullptr;
     float alpha = 1;
     bool touchable = true;
     std::optional<Rect> clip;
+    float clipRadius = 0;
 };
 
 class Collector {
@@ -33,20 +34,28 @@ public:
             walk.alpha = group->ignoreParentGroups ? alpha : walk.alpha * alpha;
             walk.touchable = group->blocksRaycasts && (group->ignoreParentGroups || walk.touchable);
         }
+        // Only what has a rectangle can be drawn in one.
+        const bool placed = object.FindRect() != nullptr;
         const Mask* mask = object.Find<Mask>();
-        const bool masking = mask && mask->IsRunning() && object.FindRect();
+        const bool masking = mask && mask->IsRunning() && placed;
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsRunning()) continue;
+            if (!graphic || !graphic->IsRunning() || !placed) continue;
             items.push_back(
-                {graphic, walk.canvas, walk.alpha, walk.clip, walk.touchable, !masking || mask->showMaskGraphic});
+                {graphic, walk.alpha, walk.clip, walk.clipRadius, walk.touchable, !masking || mask->showMaskGraphic});
         }
         if (masking) {
             const Rect own = ScreenSpace::Bounds(object.GetRect());
             walk.clip = walk.clip ? Rect{glm::max(own.min, walk.clip->min), glm::min(own.max, walk.clip->max)} : own;
+            // A mask clips to its image's rounded corners too.
+            const auto* image = object.Find<Image>();
+            const RectTransform& rect = object.GetRect();
+            walk.clipRadius = image ? image->cornerRadius * Length(Vec3(rect.WorldMatrix()[0])) : 0;
         }
         for (const auto& child : object.Children()) {
             auto* canvas = child->Find<Canvas>();
+            // A switched-off canvas hides what it holds; one that sorts itself draws on its own.
+            if (canvas && !canvas->IsEnabled()) continue;
             if (canvas && canvas->IsRunning() && canvas->overrideSorting) {
                 units.push_back(canvas);
                 continue;
@@ -70,7 +79,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const std::vector<Canvas*>& canvases) 
         collector.items.clear();
         SceneObject& object = canvas->Object();
         // The groups above a nested canvas still bear on it.
-        Walk walk{canvas, object.Parent() ? CanvasGroup::AlphaOf(*object.Parent()) : 1.0f,
+        Walk walk{object.Parent() ? CanvasGroup::AlphaOf(*object.Parent()) : 1.0f,
                   !object.Parent() || CanvasGroup::AllowsTouches(*object.Parent())};
         collector.Visit(object, walk);
         drawn.emplace_back(canvas, std::move(collector.items));

@@ -11,6 +11,12 @@ void UiGeometry::AddQuad(const Rect& area, const Rect& uv, Color color) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void UiGeometry::UseTexture(Texture* texture, bool distanceField) {
+    if (!runs.empty() && runs.back().texture == texture && runs.back().distanceField == distanceField) return;
+    if (!runs.empty() && runs.back().firstIndex == indices.size()) runs.pop_back();
+    runs.push_back({texture, distanceField, indices.size()});
+}
+
 void UiGeometry::AddFan(const std::vector<UiVertex>& points) {
     if (points.size() < 3) return;
     const auto first = static_cast<std::uint32_t>(vertices.size());

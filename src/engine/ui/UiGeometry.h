@@ -24,6 +24,17 @@ struct UiVertex {
     Vec2 position;  // in the graphic's own space, canvas units
     Vec2 uv;
     Color color;
+    Color accent = Colors::clear;  // the outline's colour, for text
+    float fieldScale = 0;          // canvas units an em of text, for a glyph drawn from a distance field; else 0
+};
+
+class Texture;
+
+// A stretch of the indices that samples one texture.
+struct UiRun {
+    Texture* texture = nullptr;  // null for plain colour
+    bool distanceField = false;  // the texture holds glyphs' distance fields
+    std::size_t firstIndex = 0;
 };
 
 // The triangles of one graphic, before they are carried to the screen.
@@ -32,11 +43,16 @@ struct UiGeometry {
     std::vector<std::uint32_t> indices;
     UiShape shape;
 
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-        shape = {};
-    }
+    // Of text: how far the outline reaches out from the glyphs, in em.
+    float outlineEm = 0;
+
+    // Indices before the first run sample the graphic's main texture.
+    std::vector<UiRun> runs;
+
+    void Clear() { *this = {}; }
+
+    // What follows samples `texture`.
+    void UseTexture(Texture* texture, bool distanceField = false);
 
     // Lower left, upper left, upper right, lower right, with texture coordinates in the same order.
     void AddQuad(const Rect& area, const Rect& uv, Color color);

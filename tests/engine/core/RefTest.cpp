@@ -29,8 +29,8 @@ TEST(RefTest, AReferenceEmptiesWithItsTargetAndRefusesToBeFollowed) {
     target->End();
     EXPECT_FALSE(ref);
     EXPECT_EQ(base.Get(), nullptr);
-    EXPECT_THROW(ref->value, std::logic_error);
-    EXPECT_THROW(*base, std::logic_error);
+    EXPECT_THROW(static_cast<void>(ref->value), std::logic_error);
+    EXPECT_THROW(static_cast<void>(*base), std::logic_error);
 
     auto plain = std::make_unique<Base>();
     const Ref<Base> toPlain = *plain;

@@ -180,6 +180,14 @@ TEST_F(RoutineTest, StoppingEndsARoutineAtItsWait) {
     RunFrames(3);
     EXPECT_EQ(trace, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
     EXPECT_FALSE(handle.IsRunning());
+
+    // Stopped inside a nested task, the whole chain of frames ends.
+    std::vector<std::string> results;
+    const auto nested = Routines::Start(nullptr, UseResults(&results));
+    RunFrames(1);
+    nested.Stop();
+    RunFrames(5);
+    EXPECT_TRUE(results.empty());
 }
 
 TEST_F(RoutineTest, ADelayedCallNeverRunsInTheFrameOfTheCallWhateverThePhase) {

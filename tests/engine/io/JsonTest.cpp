@@ -102,6 +102,24 @@ TEST(Json, WritesFloatsWithTheFewestDigitsThatReadBackTheSame) {
     EXPECT_EQ(Json(1.0 / 0.0).Dump(), "null");
 }
 
+TEST(Json, WritesOnlyTextItCanReadBack) {
+    // Bytes that are not UTF-8 become U+FFFD; well-formed sequences of every length stay as they are.
+    const RoundTrip cases[] = {
+        {"\xff", R"("\ufffd")"},
+        {"a\xc0\xaf!", R"("a\ufffd\ufffd!")"},
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+        {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
+        {"end\xe4\xb8", R"("end\ufffd\ufffd")"},
+        {"\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf",
+         "\"\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\""},
+    };
+    for (const auto& [text, written] : cases) {
+        const std::string dumped = Json(text).Dump();
+        EXPECT_EQ(dumped, written);
+        EXPECT_TRUE(Json::Parse(dumped)) << dumped;
+    }
+}
+
 TEST(Json, IndentsEachLevel) {
     Json value;
     value.Set("id", 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/host/LaunchOptions.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "support/EngineTest.h"
@@ -18,6 +19,14 @@ TEST_F(PathsTest, NamesTheApplicationsFolders) {
     EXPECT_EQ(Paths::PersistentData(), dataFolder.Path());
     EXPECT_EQ(Paths::TemporaryCache(), dataFolder / "cache");
     EXPECT_EQ(Paths::StreamingAssets(), program + "/assets/StreamingAssets");
+
+    Restart(RuntimeOptions{.dataFolder = dataFolder.Path() + "//"});
+    EXPECT_EQ(Paths::PersistentData(), dataFolder.Path());
+
+    // Not the root of the disk.
+    Restart(RuntimeOptions{});
+    EXPECT_EQ(Paths::PersistentData(), DefaultDataFolder());
+    EXPECT_EQ(Paths::TemporaryCache(), DefaultDataFolder() + "/cache");
 }
 
 TEST_F(PathsTest, FindsResourcesByNameOnlyBelowTheirFolders) {

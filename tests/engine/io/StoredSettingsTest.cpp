@@ -35,6 +35,7 @@ TEST_F(StoredSettingsTest, SurviveARestartWithTheirKinds) {
     StoredSettings::SetText("_game_vc_Coins", "9007199254740993");
     StoredSettings::SetText("ppPlayerNicknameManual", "J\xc3\xbcrgen \"Jay\"\n");
     StoredSettings::SetText("", "empty key");
+    StoredSettings::SetText("cut", "ab\xe4\xb8");
     StoredSettings::SetInt("gone", 1);
     StoredSettings::Delete("gone");
     RunFrames();
@@ -47,6 +48,7 @@ TEST_F(StoredSettingsTest, SurviveARestartWithTheirKinds) {
     EXPECT_EQ(StoredSettings::GetText("_game_vc_Coins"), "9007199254740993");
     EXPECT_EQ(StoredSettings::GetText("ppPlayerNicknameManual"), "J\xc3\xbcrgen \"Jay\"\n");
     EXPECT_EQ(StoredSettings::GetText(""), "empty key");
+    EXPECT_EQ(StoredSettings::GetText("cut"), "ab\xef\xbf\xbd\xef\xbf\xbd");
     EXPECT_FALSE(StoredSettings::Has("gone"));
 
     // A key of another kind reads as absent.
@@ -77,6 +79,19 @@ TEST_F(StoredSettingsTest, AreWrittenAtTheEndOfAFrameThatChangedThem) {
     StoredSettings::SetInt("ppCurrentLevel", 4);
     Quit();
     EXPECT_EQ((*Stored())["ppCurrentLevel"].AsInteger(), 4);
+}
+
+// Shuts down after the store, and changes a setting as it does.
+struct LateWriter : System {
+    void Shutdown() override { StoredSettings::SetInt("late", 1); }
+};
+
+TEST_F(StoredSettingsTest, ChangesMadeWhileQuittingAreKept) {
+    Runtime::Get<LateWriter>();
+    StoredSettings::SetInt("early", 1);
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("early"), 1);
+    EXPECT_EQ(StoredSettings::GetInt("late"), 1);
 }
 
 TEST_F(StoredSettingsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/GL.h"
 
 namespace Pelmora {
 namespace {
@@ -92,6 +93,16 @@ TEST_F(SceneDrawingTest, CastersOutOfViewStillDarkenTheGroundBelowThem) {
     EXPECT_EQ(aside.Brightness(), before.Brightness()) << "the shadow is only under the slab";
 }
 
+TEST_F(SceneDrawingTest, AMeshThatPointsPastItsVerticesIsReportedAndLeftOut) {
+    auto broken = std::make_shared<Mesh>(*Box({1, 1, 1}));
+    broken->name = "Broken";
+    broken->indices.back() = 9999;
+    AddMesh(broken, {0, 1, 8});
+    Graphics::Instance().Capture(width, height);
+    EXPECT_TRUE(Logged("The mesh Broken points past its 24 vertices"));
+    EXPECT_EQ(Graphics::Instance().LastFrame().triangles, 2) << "only the ground";
+}
+
 TEST_F(SceneDrawingTest, AFrameCountsItsDrawCallsAndTriangles) {
     AddMesh(Box({1, 1, 1}), {0, 1, 8});
     AddMesh(Box({1, 1, 1}), {0, 1, -8});  // behind the camera: culled
@@ -99,6 +110,105 @@ TEST_F(SceneDrawingTest, AFrameCountsItsDrawCallsAndTriangles) {
     const auto statistics = Graphics::Instance().LastFrame();
     EXPECT_EQ(statistics.triangles, 2 + 12);
     EXPECT_EQ(statistics.drawCalls, 3);  // the ground, the box and the sky
+}
+
+TEST_F(SceneDrawingTest, MergedSceneryLooksTheSameInFewerDrawCalls) {
+    SceneObject& scenery = SceneObject::Create("Scenery");
+    const auto material = Material::Create("CustomMobile/Universal");
+    for (int i = 0; i < 20; ++i) {
+        auto& box = AddMesh(Box({1, 1 + float(i % 3), 1}, Color::FromHex(0x4080C0)),
+                            {float(i % 4) * 3 - 4.5f, 1, 6.0f + float(i - i % 4) * 1.25f}, material);
+        box.Object().SetParent(&scenery);
+        box.isStatic = true;
+    }
+    const auto before = Graphics::Instance().Capture(width, height);
+    const auto drawn = Graphics::Instance().LastFrame();
+
+    Graphics::Instance().CombineStatic(scenery);
+    RunFrames();
+    const auto after = Graphics::Instance().Capture(width, height);
+    const auto merged = Graphics::Instance().LastFrame();
+    EXPECT_LT(merged.drawCalls, drawn.drawCalls - 10);
+    EXPECT_EQ(merged.triangles, drawn.triangles);
+    int differing = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) differing += std::abs(int(before[i]) - int(after[i])) > 2;
+    EXPECT_LT(differing, int(before.size() / 1000)) << "hardly a pixel changes";
+}
+
+TEST_F(SceneDrawingTest, ScreenshotsArePicturesOfTheAskedSize) {
+    const std::string path = dataFolder / "frame.png";
+    ASSERT_TRUE(Graphics::Instance().Screenshot(path, 90, 160));
+    const auto picture = Texture::Load(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 90);
+    EXPECT_EQ(picture->Height(), 160);
+    EXPECT_EQ(picture->Pixels()[3], 255);
+
+    EXPECT_FALSE(Graphics::Instance().Screenshot(dataFolder / "no/such/folder/frame.png", 90, 160));
+    EXPECT_TRUE(Logged("Cannot write the picture"));
+}
+
+TEST_F(SceneDrawingTest, OverlayPassesDrawOverTheWorldInOrderWhileTheirOwnersLive) {
+    // Each paints the lower left corner of the frame in its colour.
+    const auto paint = [](Color color) {
+        return [color](const FrameSize& size) {
+            EXPECT_EQ(size.width, width);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 10, 10);
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+    };
+    auto first = std::make_unique<Tracked>();
+    auto second = std::make_unique<Tracked>();
+    Graphics::Instance().AddOverlayPass(*second, 2, paint(Color::FromHex(0x0000FF)));
+    Graphics::Instance().AddOverlayPass(*first, 1, paint(Color::FromHex(0xFF0000)));
+    EXPECT_EQ(At(2, height - 3).b, 255) << "the higher order draws last";
+
+    second.reset();
+    Redraw();
+    EXPECT_EQ(At(2, height - 3).r, 255);
+    Graphics::Instance().RemoveOverlayPasses(*first);
+    Redraw();
+    EXPECT_LT(At(2, height - 3).r, 250);
+}
+
+TEST_F(SceneDrawingTest, PropertyBlocksTintOneRendererOfASharedMaterialOnly) {
+    Graphics::Instance().environment.fog = false;
+    const auto material = Material::Create("CustomMobile/Universal");
+    material->SetMainColor(Color::FromHex(0xFFFFFF));
+    auto& left = AddMesh(Box({1.5f, 1.5f, 1.5f}), {-1.2f, 1, 8}, material);
+    auto& right = AddMesh(Box({1.5f, 1.5f, 1.5f}), {1.2f, 1, 8}, material);
+    left.propertyBlock.SetColor("_MainColor", Color::FromHex(0xFF0000));
+    right.sortingOrder = 1;  // drawn after the tinted one, so that a tint left behind would show
+
+    const Pixel tinted = At(width / 2 - 18, height / 2);
+    const Pixel plain = At(width / 2 + 18, height / 2);
+    EXPECT_GT(tinted.r, tinted.g + 80);
+    EXPECT_LT(std::abs(plain.r - plain.g), 40);
+}
+
+TEST_F(SceneDrawingTest, AnOverlayPassDrawsItsOwnCameraOverWhatItPaintedBefore) {
+    // The pass paints the frame white, as a canvas would, then shows a green box through its own camera.
+    SceneObject& overlayView = SceneObject::Create("Interface camera");
+    overlayView.GetTransform().SetPosition({0, 50, 0});
+    auto& camera = overlayView.Add<Camera>();
+    camera.drawnByOverlay = true;
+    camera.clear = CameraClear::DepthOnly;
+    camera.cullingMask = {Layer::UI};
+    auto& coin = AddMesh(Box({2, 2, 2}, Color::FromHex(0x00FF00)), {0, 50, 6});
+    coin.Object().layer = Layer::UI;
+
+    auto owner = std::make_unique<Tracked>();
+    Graphics::Instance().AddOverlayPass(*owner, 0, [&camera](const FrameSize& size) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Graphics::Instance().DrawCamera(camera, size);
+    });
+    const Pixel middle = At(width / 2, height / 2);
+    EXPECT_GT(middle.g, middle.r + 60);
+    const Pixel corner = At(2, 2);
+    EXPECT_EQ(corner.Brightness(), 3 * 255) << "the camera clears only depth";
 }
 
 }  // namespace

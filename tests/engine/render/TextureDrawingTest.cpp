@@ -2,6 +2,8 @@
 
 #include "RenderFixture.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace Pelmora {
 namespace {
@@ -75,6 +77,77 @@ TEST_F(TextureDrawingTest, ACameraDrawsIntoARenderTextureThatOthersShow) {
     const Pixel middle = At(width / 2, height / 2);
     EXPECT_GT(middle.g, 240);
     EXPECT_LT(middle.r, 10);
+}
+
+TEST_F(TextureDrawingTest, SpriteRenderersShowTheirSpriteTheRightWayRound) {
+    material->SetColor("_Color", Colors::clear);  // hides the backdrop quad
+    std::vector<std::uint8_t> pixels;
+    for (const auto* color : {red, blue, red, blue}) pixels.insert(pixels.end(), color, color + 4);
+    auto texture = Texture::FromPixels(2, 2, PixelFormat::Rgba8, pixels);
+    texture->SetFilter(TextureFilter::Nearest);
+    auto sprite = Sprite::Whole(texture);
+    sprite->pixelsPerUnit = 1;  // 2 m wide: the whole view's height
+
+    auto& renderer = SceneObject::Create("Flag").Add<SpriteRenderer>();
+    renderer.sprite = sprite;
+    EXPECT_GT(At(width / 2 - 20, height / 2).r, 200);
+    EXPECT_GT(At(width / 2 + 20, height / 2).b, 200);
+    EXPECT_EQ(At(5, height / 2).Brightness(), 0) << "nothing beyond the sprite";
+
+    renderer.flipX = true;
+    Redraw();
+    EXPECT_GT(At(width / 2 - 20, height / 2).b, 200);
+}
+
+TEST_F(TextureDrawingTest, WorldTextDrawsItsGlyphsInItsColour) {
+    material->SetColor("_Color", Colors::clear);
+    auto& text = SceneObject::Create("Label").Add<TextMesh>();
+    text.text = "HI";
+    text.fontSize = 1.5f;
+    text.color = Color::FromHex(0xFFFF00);
+    int yellow = 0;
+    for (int y = 0; y < height; y += 2) {
+        for (int x = 0; x < width; x += 2) {
+            const Pixel p = At(x, y);
+            yellow += p.r > 200 && p.g > 200 && p.b < 60;
+        }
+    }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(text.TextBounds().Size().x, 0.5f);
+
+    text.text.clear();
+    Redraw();
+    EXPECT_EQ(At(width / 2, height / 2).Brightness(), 0);
+}
+
+TEST_F(TextureDrawingTest, SlicedSpritesKeepTheirCornersWhenStretched) {
+    material->SetColor("_Color", Colors::clear);
+    // 30 pixels square: a red border 10 pixels wide around a blue middle.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool edge = x < 10 || x >= 20 || y < 10 || y >= 20;
+            const auto* color = edge ? red : blue;
+            pixels.insert(pixels.end(), color, color + 4);
+        }
+    }
+    auto texture = Texture::FromPixels(30, 30, PixelFormat::Rgba8, pixels);
+    texture->SetFilter(TextureFilter::Nearest);
+    auto sprite = Sprite::Whole(texture, Vec4(10));
+    sprite->pixelsPerUnit = 50;  // the border is 0.2 m
+
+    auto& panel = SceneObject::Create("Panel").Add<SpriteRenderer>();
+    panel.sprite = sprite;
+    panel.drawMode = SpriteDrawMode::Sliced;
+    panel.size = {2.4f, 1.6f};
+    // The view is 2 m high over 120 rows: 60 pixels a metre, so the border is 12 pixels wide at any size.
+    const int left = width / 2 - 72, top = height / 2 - 48;
+    EXPECT_GT(At(left + 6, top + 6).r, 200);
+    EXPECT_GT(At(left + 18, height / 2).b, 200) << "the middle begins where the border ends";
+    EXPECT_GT(At(left + 6, height / 2).r, 200);
+    EXPECT_GT(At(width / 2, top + 6).r, 200);
+    EXPECT_GT(At(width / 2, height / 2).b, 200);
+    EXPECT_EQ(At(left - 4, height / 2).Brightness(), 0);
 }
 
 }  // namespace

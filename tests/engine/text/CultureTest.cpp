@@ -26,6 +26,8 @@ TEST(Culture, FormatsNumbersWithTheSeparatorsOfEachCulture) {
         {"es-ES", 1234.0, 0, 0, true, "1.234"},  // groups of three even below ten thousand
         {"fr-FR", 1234.5, 1, 1, true, "1\u202F234,5"},
         {"en-US", 1234.0, 0, 0, false, "1234"},
+        {"ar-EG", 1234.5, 0, 1, true, "1,234.5"},  // Latin digits, never Arabic-Indic ones
+        {"ru-RU", 1234.5, 0, 1, true, "1\u00A0234,5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Culture::FormatNumber(c.value, c.minDecimals, c.maxDecimals, c.grouped, c.locale), c.expected)

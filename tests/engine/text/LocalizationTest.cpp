@@ -2,9 +2,11 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <unicode/unistr.h>
 
 #include "engine/io/DataNode.h"
 #include "engine/io/StoredSettings.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
@@ -58,6 +60,21 @@ TEST_F(LocalizationTest, TranslatesEveryTermIntoEveryLanguage) {
         }
     }
     EXPECT_FALSE(Logged("has no translation"));
+}
+
+TEST_F(LocalizationTest, EveryTranslationCanBeDrawnInTheInterfaceFonts) {
+    const auto fonts = FontSet::Interface();
+    for (const auto& language : Localization::Languages()) {
+        for (const auto& key : Keys("en")) {
+            const auto text = icu::UnicodeString::fromUTF8(Localization::GetIn(key, language.name));
+            for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+                const char32_t character = char32_t(text.char32At(at));
+                if (character == U'\n') continue;
+                EXPECT_TRUE(fonts->Has(fonts->FontFor(character), character))
+                    << language.name << ": " << key << " has U+" << std::hex << std::uint32_t(character);
+            }
+        }
+    }
 }
 
 TEST_F(LocalizationTest, StartsInTheDevicesLanguageWhenItIsOneOfOurs) {

@@ -23,6 +23,7 @@ TEST(RichText, ShowsTheTextAsThePlayerReadsIt) {
         {"<color=#ZZZZZZ>x", "<color=#ZZZZZZ>x"},
         {"<color=#FF0000", "<color=#FF0000"},
         {"<size=>x<size=-5>", "<size=>x<size=-5>"},
+        {"<size=nan>x<voffset=inf>", "<size=nan>x<voffset=inf>"},
         {"<sprite>", "<sprite>"},
         {"<sprite index=x>", "<sprite index=x>"},
         {"<color=red extra=1>x", "<color=red extra=1>x"},

@@ -91,6 +91,10 @@ TEST_F(TextLayoutTest, JoinsArabicLettersInTheirContextualForms) {
         ASSERT_NE(joined, word.end());
         EXPECT_NE(joined->glyph, alone[0].glyph) << "letter " << i << " stands isolated inside the word";
     }
+    // Colours and sizes that change inside a word leave its letters joined.
+    const auto tagged = ShapedGlyphs("ب<color=#FFEA00>ي</color><size=50%>ت</size>");
+    ASSERT_EQ(tagged.size(), word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) EXPECT_EQ(tagged[i].glyph, word[i].glyph);
 }
 
 TEST_F(TextLayoutTest, TakesEachCharacterFromTheFirstFontThatHasIt) {
@@ -238,6 +242,41 @@ TEST_F(TextLayoutTest, LeavesRoomForInlineIcons) {
     EXPECT_GT(coin.rect.min.x, CentreX(Glyph(layout, 2)));
     EXPECT_LT(video.rect.max.x, CentreX(Glyph(layout, 6)));
     EXPECT_EQ(layout.characterCount, 11);
+
+    // In a box that the price fits without its coin, the coin goes with the price to the next line.
+    const float width = Lay("Price: 15k", {.fontSize = 50, .wrap = false}).bounds.Size().x + 5;
+    const auto price = Lay("Price: 15k<sprite=0>", settings, {{0, 0}, {width, 500}});
+    ASSERT_EQ(price.lineCount, 2);
+    EXPECT_EQ(price.characters[9].line, 1);
+    EXPECT_EQ(price.characters[10].line, 1);
+}
+
+TEST_F(TextLayoutTest, TellsWhereEachCharacterStands) {
+    const auto latin = Lay("Go 🏁\nwin", {.horizontal = HorizontalAlignment::Left});
+    ASSERT_EQ(latin.characters.size(), 8u);
+    const auto& go = latin.characters;
+    EXPECT_FLOAT_EQ(go[0].box.min.x, 0);
+    for (int i = 1; i < 4; ++i) EXPECT_NEAR(go[std::size_t(i)].box.min.x, go[std::size_t(i - 1)].box.max.x, 0.01f);
+    EXPECT_GT(go[3].box.Size().x, 0) << "a character beyond the first plane";
+    EXPECT_EQ(go[4].box.Size().x, 0) << "the line feed stands at the end of its line";
+    EXPECT_FLOAT_EQ(go[4].box.min.x, go[3].box.max.x);
+    EXPECT_EQ(go[5].line, 1);
+    EXPECT_FLOAT_EQ(go[5].box.min.x, 0);
+    EXPECT_LT(go[5].box.max.y, go[0].box.min.y + 0.01f);
+
+    const auto arabic = Lay("سباق سريع", {.horizontal = HorizontalAlignment::Right}, {{0, 0}, {1000, 500}});
+    const auto& letters = arabic.characters;
+    EXPECT_TRUE(letters[0].rightToLeft);
+    EXPECT_FLOAT_EQ(letters[0].box.max.x, 1000);
+    EXPECT_NEAR(letters[1].box.max.x, letters[0].box.min.x, 0.01f);
+    EXPECT_GT(letters[4].box.Size().x, 0) << "a blank inside the line has its width";
+
+    // A blank where the line breaks draws nothing and takes no room.
+    const auto wrapped = Lay("Boost and fly", {.fontSize = 40}, {{0, 0}, {150, 500}});
+    ASSERT_GT(wrapped.lineCount, 1);
+    EXPECT_EQ(wrapped.characters[5].line, 0);
+    EXPECT_EQ(wrapped.characters[5].box.Size().x, 0);
+    EXPECT_EQ(wrapped.characters[6].line, 1);
 }
 
 TEST_F(TextLayoutTest, AppliesLooksCharacterByCharacter) {

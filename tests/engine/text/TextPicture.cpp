@@ -54,7 +54,7 @@ void TextPicture::Fill(Rect rect, Color color) {
     }
 }
 
-void TextPicture::Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& fonts, const Effects& effects) {
+void TextPicture::Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& fonts, const TextEffects& effects) {
     // Every outline goes under every fill, so that joined glyphs show no seams.
     for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Fill}) {
         for (const auto& glyph : glyphs)
@@ -62,26 +62,27 @@ void TextPicture::Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& font
     }
 }
 
-void TextPicture::DrawGlyph(const GlyphQuad& glyph, const AtlasPage& page, const Effects& effects, Layer layer) {
+void TextPicture::DrawGlyph(const GlyphQuad& glyph, const AtlasPage& page, const TextEffects& effects, Layer layer) {
+    if (layer == Layer::Shadow && !effects.HasShadow()) return;
+    if (layer == Layer::Outline && !effects.HasOutline()) return;
     const Vec2 shift = layer == Layer::Shadow ? effects.shadowOffset * glyph.fieldScale : Vec2(0);
-    if (layer == Layer::Shadow && effects.shadowOffset == Vec2(0)) return;
-    if (layer == Layer::Outline && effects.outlineWidth <= 0) return;
-    const float widen = layer == Layer::Fill ? 0 : effects.outlineWidth;
-    for (int y = std::max(0, int(glyph.min.y + shift.y)); y < std::min(height, int(std::ceil(glyph.max.y + shift.y)));
-         ++y) {
-        for (int x = std::max(0, int(glyph.min.x + shift.x));
-             x < std::min(width, int(std::ceil(glyph.max.x + shift.x))); ++x) {
-            const Vec2 point = Vec2(float(x) + 0.5f, float(y) + 0.5f) - shift;
-            const Vec2 along = (point - glyph.min) / (glyph.max - glyph.min);
+    const Rect area{glyph.min + shift, glyph.max + shift};
+    for (int y = std::max(0, int(area.min.y)); y < std::min(height, int(std::ceil(area.max.y))); ++y) {
+        for (int x = std::max(0, int(area.min.x)); x < std::min(width, int(std::ceil(area.max.x))); ++x) {
+            const Vec2 along = (Vec2(float(x) + 0.5f, float(y) + 0.5f) - area.min) / area.Size();
             const Vec2 uv{glyph.uvMin.x + along.x * (glyph.uvMax.x - glyph.uvMin.x),
                           glyph.uvMax.y + along.y * (glyph.uvMin.y - glyph.uvMax.y)};
-            const float distance = DistanceField::DistanceInEm(Sample(page, uv));
-            const float coverage = std::clamp((distance + widen) * glyph.fieldScale + 0.5f, 0.0f, 1.0f);
+            const float texel = Sample(page, uv);
+            Color color = glyph.color;
+            float coverage = GlyphCoverage::Fill(texel, glyph.fieldScale);
+            if (layer == Layer::Outline) {
+                color = effects.outlineColor.WithAlpha(effects.outlineColor.a * glyph.color.a);
+                coverage = GlyphCoverage::Outline(texel, glyph.fieldScale, effects);
+            } else if (layer == Layer::Shadow) {
+                color = effects.shadowColor.WithAlpha(effects.shadowColor.a * glyph.color.a);
+                coverage = GlyphCoverage::Shadow(texel, glyph.fieldScale, effects);
+            }
             if (coverage <= 0) continue;
-            Color color = layer == Layer::Fill ? glyph.color
-                          : layer == Layer::Outline
-                              ? effects.outlineColor.WithAlpha(effects.outlineColor.a * glyph.color.a)
-                              : effects.shadowColor.WithAlpha(effects.shadowColor.a * glyph.color.a);
             color.a *= coverage;
             Blend(x, y, color);
         }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/text/FontSet.h"
+#include "engine/text/TextEffects.h"
 #include "engine/text/TextLayout.h"
 
 namespace Pelmora {
@@ -13,18 +14,14 @@ namespace Pelmora {
 // Draws laid-out text on the processor, as the interface's shader does, so that tests can look at it.
 class TextPicture {
 public:
-    struct Effects {
-        Color outlineColor = Colors::black;
-        float outlineWidth = 0;  // em
-        Color shadowColor = Color{0, 0, 0, 0.5f};
-        Vec2 shadowOffset{0};  // em, y up
-    };
-
     // Layout units map to pixels one to one, with y up from the bottom row.
     TextPicture(int width, int height, Color background);
 
-    void Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& fonts, const Effects& effects);
+    void Draw(const std::vector<GlyphQuad>& glyphs, const FontSet& fonts, const TextEffects& effects);
     void Fill(Rect rect, Color color);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
 
     // How much the pixel differs from the background, 0 to 1.
     float Ink(int x, int y) const;
@@ -33,7 +30,7 @@ public:
 
 private:
     enum class Layer { Shadow, Outline, Fill };
-    void DrawGlyph(const GlyphQuad& glyph, const AtlasPage& page, const Effects& effects, Layer layer);
+    void DrawGlyph(const GlyphQuad& glyph, const AtlasPage& page, const TextEffects& effects, Layer layer);
     void Blend(int x, int y, Color color);
 
     int width;

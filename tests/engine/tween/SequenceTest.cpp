@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(TweenTest, SequencePlacesEachPartInTime) {
     Box a, b, c;
-    // Frames are counted in sixtieths from the frame after the sequence was made.
+    // Notes count sixtieths; the first frame after the sequence was made moves it by one.
     Tweens::NewSequence()
         .Append(Linear(a, 1, 0.5f).OnStart(Note("a")))
         .Join(Linear(b, 1, 0.25f).OnStart(Note("b joins a")))
@@ -16,15 +16,13 @@ TEST_F(TweenTest, SequencePlacesEachPartInTime) {
         .Append(Linear(a, 3, 0.5f).OnStart(Note("a again")).OnComplete(Note("a again done")))
         .Insert(0.1f, Linear(c, 1, 0.1f).OnStart(Note("c inserted")))
         .InsertCallback(1.2f, Note("callback inserted"))
-        .Prepend(Linear(c, 5, 0.5f).OnStart(Note("prepended")))
         .OnComplete(Note("done"));
     RunSeconds(2);
-    EXPECT_EQ(notes,
-              (std::vector<std::string>{"prepended@1", "a@30", "b joins a@30", "c inserted@36", "after the interval@75",
-                                        "a again@75", "callback inserted@102", "a again done@105", "done@105"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"a@1", "b joins a@1", "c inserted@6", "after the interval@45",
+                                               "a again@45", "callback inserted@72", "a again done@75", "done@75"}));
     EXPECT_FLOAT_EQ(a.value, 3);
     EXPECT_FLOAT_EQ(b.value, 1);
-    EXPECT_FLOAT_EQ(c.value, 1) << "the inserted tween starts from where the prepended one ended";
+    EXPECT_FLOAT_EQ(c.value, 1);
 }
 
 TEST_F(TweenTest, AppendedTweensOfOneValueFollowOnFromEachOther) {
@@ -73,6 +71,7 @@ TEST_F(TweenTest, NestedTweensCannotBeShared) {
     const Sequence second = Tweens::NewSequence().Append(shared).Append(first);
     EXPECT_FLOAT_EQ(second.Duration(), 1) << "the nested sequence, not the tween that the first one holds";
     EXPECT_EQ(Tweens::Count(), 1) << "only the outer sequence is counted";
+    EXPECT_TRUE(Logged("cannot join a sequence"));
 }
 
 }  // namespace

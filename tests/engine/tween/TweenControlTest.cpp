@@ -90,6 +90,12 @@ TEST_F(TweenTest, CallbacksMayKillTheirTweenOrDestroyItsTarget) {
     Linear(*target, 10, 1).OnUpdate([&] {
         if (target && target->value >= 5) target.reset();
     });
+    auto looped = std::make_unique<Box>();
+    Linear(*looped, 10, 0.25f).SetLoops(3, LoopType::Incremental).OnStepComplete([&] { looped.reset(); });
+    auto owner = std::make_unique<Box>();
+    Tweens::NewSequence(owner.get())
+        .InsertCallback(0.25f, [&] { owner.reset(); })
+        .InsertCallback(0.25f, Note("after the owner went"));
 
     Tweens::NewSequence()
         .Append(Linear(box, 0, 0.25f).SetDelay(0.75f))
@@ -101,6 +107,7 @@ TEST_F(TweenTest, CallbacksMayKillTheirTweenOrDestroyItsTarget) {
     RunSeconds(2);
     EXPECT_FLOAT_EQ(box.value, 10) << "the sequence never reached its tween";
     EXPECT_EQ(target, nullptr);
+    EXPECT_EQ(looped, nullptr);
     EXPECT_EQ(notes, (std::vector<std::string>{"complete@30", "kill@30", "sequence kill@30"}));
     EXPECT_EQ(Tweens::Count(), 0);
 }

@@ -20,7 +20,7 @@ struct Box : Tracked {
 class TweenTest : public EngineTest {
 protected:
     Tween Linear(Box& box, float end, float duration) {
-        return Tweens::To<float>(
+        return Tweens::To(
                    box, [&box] { return box.value; }, [&box](float v) { box.value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }

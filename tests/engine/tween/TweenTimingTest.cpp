@@ -86,7 +86,7 @@ TEST_F(TweenTest, OwnTimeScaleAndRealTimeUnderASlowGame) {
 TEST_F(TweenTest, ValuesOfOtherTypes) {
     int count = 0;
     Color color = Colors::white;
-    Tweens::Value<int>(box, 0, 7, 1, [&count](int v) { count = v; }).SetEase(Ease::Linear);
+    Tweens::Value(box, 0, 7, 1, [&count](int v) { count = v; }).SetEase(Ease::Linear);
     Tweens::Alpha(
         box, [&color] { return color; }, [&color](Color c) { color = c; }, 0, 1)
         .SetEase(Ease::Linear);

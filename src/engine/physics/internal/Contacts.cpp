@@ -15,7 +15,8 @@ namespace {
 std::vector<std::pair<Ref<Component>, CollisionHandler*>> HandlersOn(const SceneObject& object) {
     std::vector<std::pair<Ref<Component>, CollisionHandler*>> found;
     for (const auto& component : object.Components()) {
-        if (auto* handler = dynamic_cast<CollisionHandler*>(component.get())) found.emplace_back(component.get(), handler);
+        if (auto* handler = dynamic_cast<CollisionHandler*>(component.get()))
+            found.emplace_back(component.get(), handler);
     }
     return found;
 }
@@ -55,8 +56,6 @@ void Contacts::Dispatch() {
     }
     touching = std::move(gathering);
     gathering.clear();
-
-    // Ends before beginnings would read more naturally, but the order of the pairs is what keeps runs alike.
     for (const auto& [touch, change] : changes) Tell(touch, change);
 }
 

@@ -48,6 +48,9 @@ public:
 
     static PhysicsWorld& Instance() { return Runtime::Get<PhysicsWorld>(); }
 
+    // What a collision object's user index says it stands for.
+    enum ObjectKind { queryObject = 0, bodyObject = 1, standaloneObject = 2 };
+
     void Run(FramePhase phase) override;
     void Shutdown() override;
 
@@ -104,7 +107,6 @@ private:
     // In the order in which they began to run.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
-    std::vector<WheelCollider*> wheels;
 
     Contacts contacts;
     std::array<std::uint32_t, 32> ignoredLayers{};  // a bit for each layer that a layer does not meet

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/WheelDynamics.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -19,8 +20,8 @@ constexpr float rayLead = 0.6f;
 // Of the depth that a wheel has sunk in beyond its travel, the share pushed out again in one step.
 constexpr float bumpStopRecovery = 0.2f;
 
-// Of the sideways slip, the share that the tyres take out in one step. Less than all, as four wheels share the work.
-constexpr float sidewaysGrip = 0.8f;
+// The tyres of a body share their grip by passes over them all, each pass taking out what slip is left.
+constexpr int gripPasses = 4;
 
 // The share of its spin that a wheel in the air loses each second.
 constexpr float airSpinLoss = 0.5f;
@@ -66,109 +67,192 @@ void Push(btRigidBody& body, Vec3 impulse, Vec3 point) {
     body.applyImpulse(ToBullet(impulse), ToBullet(point) - body.getCenterOfMassPosition());
 }
 
-}  // namespace
+// A wheel that stands on something, during its body's step.
+struct Footing {
+    WheelCollider* wheel;
+    Collider* ground;
+    btRigidBody* groundBody;  // when it moves
+    Vec3 point;
+    Vec3 normal;
+    Vec3 grip;  // where the tyre's grip acts: the contact, raised to the height of the centre of mass
+    Vec3 forward;
+    Vec3 sideways;
+    float support;  // N·s along the normal
+    float depth;    // m sunk in beyond the travel
+    float driveImpulse;
+    float brakeLimit;  // N·s
+    float forwardLimit;
+    float sidewaysLimit;
+    float forwardImpulse = 0;
+    float sidewaysImpulse = 0;
 
-void WheelDynamics::Step(WheelCollider& wheel, const ColliderLink& link, Rigidbody& body, PhysicsWorld& world,
-                         float step) {
-    btRigidBody& chassis = *body.body;
-    const bool driven = !body.IsKinematic();
-    const Quat mount = body.current.rotation * link.offsetRotation;
-    const Vec3 top = body.current.position + body.current.rotation * link.offsetPosition;
+    Vec3 Slip(const btRigidBody& chassis) const { return VelocityAt(&chassis, grip) - VelocityAt(groundBody, grip); }
+};
+
+class WheelStep {
+public:
+    WheelStep(Rigidbody& body, btRigidBody& chassis, PhysicsWorld& world, float step)
+        : body(body), chassis(chassis), world(world), step(step), driven(!body.IsKinematic()) {}
+
+    // Feels the ground and works the suspension of a wheel mounted at `top`; a wheel that stands gives a footing, and
+    // `extension` how far it hangs below the top, m.
+    std::optional<Footing> Suspend(WheelCollider& wheel, Vec3 top, Quat mount, float& extension);
+
+    // Passes over the footings, each time taking out what the tyres can of the slip that is left.
+    void Grip(std::vector<Footing>& footings);
+
+    // The new spin of a wheel in the air, rad/s.
+    float SpinFreely(const WheelCollider& wheel, float spin) const;
+
+private:
+    Rigidbody& body;
+    btRigidBody& chassis;
+    PhysicsWorld& world;
+    float step;
+    bool driven;
+};
+
+std::optional<Footing> WheelStep::Suspend(WheelCollider& wheel, Vec3 top, Quat mount, float& extension) {
     const Vec3 up = mount * Axis::up;
     const float travel = std::max(wheel.suspensionDistance, 0.0f);
-    const float reach = travel + wheel.radius;
+    const float radius = std::max(wheel.radius, 1e-3f);
+    extension = travel;
 
     // The ray also grows by the way the body goes in one step, so that it sees ground that it is about to reach.
     const float speed = Length(FromBullet(chassis.getLinearVelocity()));
     const Vec3 from = top + up * rayLead;
-    const float length = rayLead + reach + speed * step;
+    const float length = rayLead + travel + radius + speed * step;
     WheelRay ray(ToBullet(from), ToBullet(from - up * length), body, world);
     world.Bullet().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-
-    wheel.ground.reset();
     Collider* ground = ray.hasHit() ? PhysicsWorld::ColliderOf(ray.m_collisionObject, ray.childIndex) : nullptr;
-    const float inertia = std::max(0.5f * wheel.mass * wheel.radius * wheel.radius, 1e-4f);
-    const auto spinFreely = [&] {
-        wheel.extension = travel;
-        const float brake = std::min(wheel.brakeTorque / inertia * step, std::abs(wheel.spin));
-        wheel.spin += wheel.motorTorque / inertia * step - Sign(wheel.spin) * brake;
-        wheel.spin *= 1 - std::min(airSpinLoss * step, 1.0f);
-        wheel.spinAngle = std::remainder(wheel.spinAngle + wheel.spin * step, 2 * pi);
-    };
-    if (!ground || !ground->link) {
-        spinFreely();
-        return;
-    }
+    if (!ground) return std::nullopt;
 
     const Vec3 point = FromBullet(ray.m_hitPointWorld);
     const Vec3 normal = Normalized(FromBullet(ray.m_hitNormalWorld));
     auto* groundBody = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
     if (groundBody && groundBody->isStaticObject()) groundBody = nullptr;
-    const float extension = ray.m_closestHitFraction * length - rayLead - wheel.radius;
+    const float reached = ray.m_closestHitFraction * length - rayLead - radius;
     const Vec3 velocity = VelocityAt(&chassis, point) - VelocityAt(groundBody, point);
     const float approach = -Dot(velocity, normal);
     const float normalMass = driven ? EffectiveMass(chassis, point, normal) : 0;
 
-    if (extension > travel) {
+    if (reached > travel) {
         // Out of reach now, but reached within this step: the bump stop takes what the spring would be too late for.
-        const float gap = extension - travel;
-        if (driven && approach * step > gap) Push(chassis, normal * ((approach - gap / step) * normalMass), point);
-        spinFreely();
-        return;
+        const float gap = reached - travel;
+        if (approach * step > gap) Push(chassis, normal * ((approach - gap / step) * normalMass), point);
+        return std::nullopt;
     }
 
     // The spring pushes towards the target place; the damper resists the motion but never reverses it.
-    const float compressed = std::max(extension, 0.0f);
+    const float compressed = std::max(reached, 0.0f);
     const float target = travel * (1 - Clamp01(wheel.suspensionSpring.targetPosition));
     const Vec3 topVelocity = VelocityAt(&chassis, top) - VelocityAt(groundBody, top);
     const float rate = Dot(topVelocity, up);
     const float springImpulse = wheel.suspensionSpring.spring * (target - compressed) * step;
-    const float damperLimit = EffectiveMass(chassis, top, up) * std::abs(rate);
+    const float damperLimit = (driven ? EffectiveMass(chassis, top, up) : 0) * std::abs(rate);
     const float damperImpulse = std::clamp(-wheel.suspensionSpring.damper * rate * step, -damperLimit, damperLimit);
-    float normalImpulse = std::max(springImpulse + damperImpulse, 0.0f);
+    float support = std::max(springImpulse + damperImpulse, 0.0f);
 
     // Sunk in beyond the travel: stop the approach and push out a share of the depth.
-    const float depth = std::max(-extension, 0.0f);
-    if (depth > 0) {
-        normalImpulse += std::max(approach, 0.0f) * normalMass + normalMass * depth * bumpStopRecovery / step;
-    }
-    const float load = normalImpulse / step;
+    const float depth = std::max(-reached, 0.0f);
+    if (depth > 0) support += std::max(approach, 0.0f) * normalMass + normalMass * depth * bumpStopRecovery / step;
+    if (driven) Push(chassis, normal * support, point);
+    extension = compressed;
 
+    // The tyre's grip acts at the height of the centre of mass, so that it neither rolls nor pitches the body.
+    const Vec3 center = FromBullet(chassis.getCenterOfMassPosition());
     Vec3 forward = mount * (AngleAxis(wheel.steerAngle, Axis::up) * Axis::forward);
     forward = Normalized(forward - normal * Dot(forward, normal));
-    const Vec3 sideways = Cross(normal, forward);
+    const float load = support / step;
+    return Footing{.wheel = &wheel,
+                   .ground = ground,
+                   .groundBody = groundBody,
+                   .point = point,
+                   .normal = normal,
+                   .grip = point + up * Dot(center - point, up),
+                   .forward = forward,
+                   .sideways = Cross(normal, forward),
+                   .support = support,
+                   .depth = depth,
+                   .driveImpulse = wheel.motorTorque / radius * step,
+                   .brakeLimit = std::max(wheel.brakeTorque, 0.0f) / radius * step,
+                   .forwardLimit = std::max(wheel.forwardFriction.stiffness, 0.0f) * load * step,
+                   .sidewaysLimit = std::max(wheel.sidewaysFriction.stiffness, 0.0f) * load * step};
+}
 
-    // Along the tyre: the motor drives and the brake holds, within the grip that the load gives.
-    const float rolling = Dot(velocity, forward);
-    const float forwardLimit = std::max(wheel.forwardFriction.stiffness, 0.0f) * load * step;
-    const float brakeLimit = std::max(wheel.brakeTorque, 0.0f) / wheel.radius * step;
-    const float braking = -Sign(rolling) * std::min(brakeLimit, EffectiveMass(chassis, point, forward) * std::abs(rolling));
-    const float forwardImpulse =
-        std::clamp(wheel.motorTorque / wheel.radius * step + braking, -forwardLimit, forwardLimit);
+void WheelStep::Grip(std::vector<Footing>& footings) {
+    // The motor drives at once; the brake and the sideways grip hold against what slip is left, within their limits.
+    std::vector<float> braking(footings.size(), 0.0f);
+    for (int pass = 0; pass < gripPasses; ++pass) {
+        for (std::size_t index = 0; index < footings.size(); ++index) {
+            Footing& footing = footings[index];
+            const Vec3 slip = footing.Slip(chassis);
 
-    // Across the tyre: the slip is taken out, within the grip.
-    const float slip = Dot(velocity, sideways);
-    const float sidewaysLimit = std::max(wheel.sidewaysFriction.stiffness, 0.0f) * load * step;
-    const float sidewaysImpulse =
-        std::clamp(-slip * EffectiveMass(chassis, point, sideways) * sidewaysGrip, -sidewaysLimit, sidewaysLimit);
+            const float rolling = Dot(slip, footing.forward);
+            const float brakeWanted = -rolling * EffectiveMass(chassis, footing.grip, footing.forward);
+            const float brake = std::clamp(braking[index] + brakeWanted, -footing.brakeLimit, footing.brakeLimit);
+            braking[index] = brake;
+            const float forward = std::clamp(footing.driveImpulse + brake, -footing.forwardLimit, footing.forwardLimit);
 
-    const Vec3 impulse = normal * normalImpulse + forward * forwardImpulse + sideways * sidewaysImpulse;
-    if (driven) {
-        Push(chassis, impulse, point);
-        if (groundBody && !groundBody->isKinematicObject()) Push(*groundBody, -impulse, point);
+            const float across = Dot(slip, footing.sideways);
+            const float sideways =
+                std::clamp(footing.sidewaysImpulse - across * EffectiveMass(chassis, footing.grip, footing.sideways),
+                           -footing.sidewaysLimit, footing.sidewaysLimit);
+
+            const Vec3 change = footing.forward * (forward - footing.forwardImpulse) +
+                                footing.sideways * (sideways - footing.sidewaysImpulse);
+            footing.forwardImpulse = forward;
+            footing.sidewaysImpulse = sideways;
+            Push(chassis, change, footing.grip);
+        }
     }
+}
 
-    wheel.extension = std::min(compressed, travel);
-    wheel.spin = rolling / wheel.radius;
-    wheel.spinAngle = std::remainder(wheel.spinAngle + wheel.spin * step, 2 * pi);
-    wheel.ground = WheelHit{.collider = ground,
-                            .point = point,
-                            .normal = normal,
-                            .forwardDir = forward,
-                            .sidewaysDir = sideways,
-                            .force = load};
-    world.contacts.Add({&wheel, link.serial}, {ground, ground->link->serial}, false, {point, normal, -depth}, impulse,
-                       -velocity);
+float WheelStep::SpinFreely(const WheelCollider& wheel, float spin) const {
+    const float inertia = std::max(0.5f * wheel.mass * wheel.radius * wheel.radius, 1e-4f);
+    const float brake = std::min(std::max(wheel.brakeTorque, 0.0f) / inertia * step, std::abs(spin));
+    spin += wheel.motorTorque / inertia * step - Sign(spin) * brake;
+    return spin * (1 - std::min(airSpinLoss * step, 1.0f));
+}
+
+}  // namespace
+
+void WheelDynamics::Step(Rigidbody& body, PhysicsWorld& world, float step) {
+    btRigidBody& chassis = *body.body;
+    WheelStep wheels(body, chassis, world, step);
+    std::vector<Footing> footings;
+    const Rigidbody::Pose& pose = body.current;
+    for (WheelCollider* wheel : body.wheels) {
+        const ColliderLink& link = *wheel->link;
+        wheel->ground.reset();
+        const Vec3 top = pose.position + pose.rotation * link.offsetPosition;
+        if (auto footing = wheels.Suspend(*wheel, top, pose.rotation * link.offsetRotation, wheel->extension)) {
+            footings.push_back(*footing);
+        } else {
+            wheel->spin = wheels.SpinFreely(*wheel, wheel->spin);
+        }
+        wheel->spinAngle = std::remainder(wheel->spinAngle + wheel->spin * step, 2 * pi);
+    }
+    if (!body.IsKinematic()) wheels.Grip(footings);
+
+    for (const Footing& footing : footings) {
+        WheelCollider& wheel = *footing.wheel;
+        const Vec3 slip = footing.Slip(chassis);
+        wheel.spin = Dot(slip, footing.forward) / std::max(wheel.radius, 1e-3f);  // rolling on the ground
+        const Vec3 impulse = footing.normal * footing.support + footing.forward * footing.forwardImpulse +
+                             footing.sideways * footing.sidewaysImpulse;
+        if (footing.groundBody && !footing.groundBody->isKinematicObject() && !body.IsKinematic()) {
+            Push(*footing.groundBody, -impulse, footing.point);
+        }
+        wheel.ground = WheelHit{.collider = footing.ground,
+                                .point = footing.point,
+                                .normal = footing.normal,
+                                .forwardDir = footing.forward,
+                                .sidewaysDir = footing.sideways,
+                                .force = footing.support / step};
+        world.contacts.Add({&wheel, wheel.link->serial}, {footing.ground, footing.ground->link->serial}, false,
+                           {footing.point, footing.normal, -footing.depth}, impulse, -slip);
+    }
 }
 
 }  // namespace Pelmora

@@ -4,14 +4,12 @@ namespace Pelmora {
 
 class PhysicsWorld;
 class Rigidbody;
-class WheelCollider;
-struct ColliderLink;
 
-// One step of a ray-cast wheel: it feels the ground, pushes its body up with the suspension, grips with the tyre and
-// reports where it stands.
+// One step of a body's ray-cast wheels: each feels the ground and pushes the body up with its suspension, then the
+// tyres grip together, and each wheel that stands on something reports the contact.
 class WheelDynamics {
 public:
-    static void Step(WheelCollider& wheel, const ColliderLink& link, Rigidbody& body, PhysicsWorld& world, float step);
+    static void Step(Rigidbody& body, PhysicsWorld& world, float step);
 };
 
 }  // namespace Pelmora

@@ -1,0 +1,18 @@
+#include "sdk/game/FnkSDKWrapper.h"
+
+namespace Pelmora {
+
+std::string FnkSDKWrapper::GetRemoteParameter(const std::string& /*key*/) {
+    // No remote configuration is fetched before the SDK starts, so there is no value to give yet.
+    return {};
+}
+
+std::string FnkSDKWrapper::GetLocalParameter(const std::string& /*key*/) {
+    return {};
+}
+
+void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/) {
+    // Events go out through the SDK's analytics once it is started; before that there is nowhere to send them.
+}
+
+}  // namespace Pelmora

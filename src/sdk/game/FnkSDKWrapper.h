@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Pelmora {
+
+// The game's only door to the publisher's SDK. Until the SDK is started and its remote configuration has been fetched,
+// it answers as it does before start-up: every remote parameter is empty, so every reader falls back to its default.
+class FnkSDKWrapper {
+public:
+    // The fetched remote value of `key`, or empty text while nothing has been fetched or the key has no value.
+    static std::string GetRemoteParameter(const std::string& key);
+
+    // The SDK's local configuration gives the game nothing of its own.
+    static std::string GetLocalParameter(const std::string& key);
+
+    // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
+    static void SendEvent(const std::string& eventName);
+};
+
+}  // namespace Pelmora
