@@ -22,7 +22,6 @@ struct ConsentView {
 
 namespace {
 
-using FilteredLogger::CategoryConfig;
 using FilteredLoggerConfigurator::LoggerConfiguratorConfigNode;
 
 std::shared_ptr<LoggerConfiguratorConfigNode> Node(std::string_view json) {
