@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "engine/EngineTypes.h"
+#include "framework/assets/AssetsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/settings/GameDataTypes.h"
 
@@ -9,6 +10,7 @@ namespace Pelmora {
 void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
+    Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
 }
 
