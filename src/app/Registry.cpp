@@ -4,6 +4,7 @@
 #include "framework/assets/AssetsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "ui/toolkit/ToolkitTypes.h"
 
 namespace Pelmora {
 
@@ -12,6 +13,7 @@ void RegisterEverything() {
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
+    TamblinUi::RegisterToolkitTypes();
 }
 
 }  // namespace Pelmora
