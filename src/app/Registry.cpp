@@ -4,6 +4,8 @@
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "ui/game/UiScene.h"
+#include "ui/toolkit/ToolkitTypes.h"
 
 namespace Pelmora {
 
@@ -12,6 +14,8 @@ void RegisterEverything() {
     Ambrel::RegisterFrameworkCoreTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
+    TamblinUi::RegisterToolkitTypes();
+    RegisterUiScene();
 }
 
 }  // namespace Pelmora
