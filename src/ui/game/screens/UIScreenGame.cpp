@@ -24,6 +24,7 @@
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/PanelsManager.h"
+#include "ui/toolkit/UINotificationController.h"
 #include "ui/toolkit/UITouchBlocker.h"
 
 namespace Pelmora {
@@ -145,6 +146,9 @@ void UIScreenGame::TryToQuit() {
         Runtime::Current().RequestQuit();
         return;
     }
+    if (Panels::notificationController)
+        Panels::notificationController->ShowNotificationMsg(ScriptLocalization::Notifications_In_Game::Quit_Message(),
+                                                            quitWindow);
     CallAfter(quitWindow, &UIScreenGame::ResetQuitStatus);
     isReadyToQuit = true;
 }
@@ -226,13 +230,15 @@ void UIScreenGame::SetCurrentLevel() {
     textLevelCompleted->SetObjectActive(finished);
     if (finished) {
         // A finished level keeps its own number beside the completed mark.
-        textCurrentLevel->SetText(Format("{} {}", ScriptLocalization::Generic::Level_short(), game.currentSelectedLevel));
+        textCurrentLevel->SetText(
+            Format("{} {}", ScriptLocalization::Generic::Level_short(), game.currentSelectedLevel));
         textCurrentLevel->color = colorGreen;
     } else if (game.bonusWasPlayed) {
         textCurrentLevel->SetText(ScriptLocalization::Game::Bonus_level());
         textCurrentLevel->color = colorGold;
     } else {
-        textCurrentLevel->SetText(Format("{} {}", ScriptLocalization::Generic::Level_short(), game.currentSelectedLevel));
+        textCurrentLevel->SetText(
+            Format("{} {}", ScriptLocalization::Generic::Level_short(), game.currentSelectedLevel));
         textCurrentLevel->color = Colors::white;
     }
 }

@@ -18,7 +18,7 @@ class UIUpgradesController;
 // the display of a run (countdown, gas pedal, boost bar, skip button, place). The back key tries to quit.
 class UIScreenGame : public TamblinUi::ScreenPanel {
 public:
-    static constexpr float quitWindow = 2;  // s within which a second back press quits
+    static constexpr float quitWindow = 2;            // s within which a second back press quits
     static constexpr float worldProgressFill = 0.3f;  // s
 
     Ref<UITweensGame> tweensController;

@@ -22,7 +22,7 @@ namespace {
 
 using TamblinUi::Panels;
 
-constexpr const char* unlockFirstCarKey = "UnlockFirstCar";   // 1 until the free car was offered
+constexpr const char* unlockFirstCarKey = "UnlockFirstCar";    // 1 until the free car was offered
 constexpr const char* timeToUnlockCarKey = "TimeToUnlockCar";  // when it is due, in microseconds since the epoch
 constexpr const char* rpInitValueCloseResultWithoutAds = "initValueCloseResultWithoutAds";
 constexpr int defaultInitValueCloseResultWithoutAds = 2;
@@ -39,7 +39,8 @@ void UIScreenIntro::Init() {
 
 Routine UIScreenIntro::Opening() {
     co_await Wait::RealSeconds(holdSeconds);
-    TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Game, false, [this] { PreapreUiComponents(); });
+    TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Game, false,
+                                                      [this] { PreapreUiComponents(); });
     if (GameManager::instance) GameManager::instance->PrepareDistances();
     if (BestJumpController::instance) BestJumpController::instance->Enable();
     if (Panels::result)

@@ -12,10 +12,10 @@ class Image;
 // menu's widgets and, when the free car is due, offers it.
 class UIScreenIntro : public TamblinUi::ScreenPanel {
 public:
-    static constexpr float holdSeconds = 1.5f;      // real seconds before the game screen
-    static constexpr float fadeSeconds = 0.5f;      // of the background on the way out
-    static constexpr float freeCarDelay = 1.5f;     // s after the hand-over
-    static constexpr int freeCarEarlyMinutes = 5;   // the free car is offered this much before it is due
+    static constexpr float holdSeconds = 1.5f;     // real seconds before the game screen
+    static constexpr float fadeSeconds = 0.5f;     // of the background on the way out
+    static constexpr float freeCarDelay = 1.5f;    // s after the hand-over
+    static constexpr int freeCarEarlyMinutes = 5;  // the free car is offered this much before it is due
 
     Ref<Image> imageBackground;
 

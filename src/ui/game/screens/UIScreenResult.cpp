@@ -19,6 +19,7 @@
 #include "ui/toolkit/Extensions.h"
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/PanelsManager.h"
+#include "ui/toolkit/UICurrencyAnimationController.h"
 #include "ui/toolkit/UITouchBlocker.h"
 
 namespace Pelmora {
@@ -65,7 +66,8 @@ void UIScreenResult::OnFrame() {
 
 bool UIScreenResult::IsGaugeOn() const {
     return bonusGauge && GameManager::instance &&
-           Game().currentLevel > RemoteParameters::GetParameter(rpBonusGaugeDisabledUntilLevel, defaultGaugeOffUntilLevel);
+           Game().currentLevel >
+               RemoteParameters::GetParameter(rpBonusGaugeDisabledUntilLevel, defaultGaugeOffUntilLevel);
 }
 
 void UIScreenResult::AnimateIn(bool ignoreAnimations) {
@@ -114,8 +116,20 @@ void UIScreenResult::StandardContinue() {
     if (paid) return;
     paid = true;
     if (Panels::touchBlocker) Panels::touchBlocker->Enable(true);
-    if (VirtualCurrencyManager::instance) VirtualCurrencyManager::instance->Add(VcType::Coins, TotalCoins());
-    ContinueGame(false);
+    if (!VirtualCurrencyManager::instance) {
+        ContinueGame(false);
+        return;
+    }
+    VirtualCurrencyManager& coins = *VirtualCurrencyManager::instance;
+    coins.Add(VcType::Coins, TotalCoins());
+    Button& from = IsGaugeOn() ? *buttonContinue : *buttonContinueAlone;
+    TamblinUi::UICurrencyAnimationController::Instance().StartAnimation(
+        TamblinUi::CurrencyObject::Coin, false, false, &from.Object(),
+        &coins.GetCurrencyAnimationDestination(VcType::Coins).Object(), 0, nullptr, {}, {}, {}, {},
+        [self = Ref<UIScreenResult>(this)] {
+            if (self) self->ContinueGame(false);
+        },
+        true);
 }
 
 void UIScreenResult::ContinueGame(bool onAdComplete) {

@@ -29,20 +29,20 @@ namespace {
 using namespace ProjectConstants;
 using TamblinUi::Extensions::ParticlePlayWithSetSimulationSpeed;
 
-constexpr float menuIn = 0.25f;      // s
-constexpr float menuOut = 0.15f;     // s
-constexpr float widgetIn = 0.1f;     // s, of the run display's widgets
-constexpr float bonusIn = 0.2f;      // s
+constexpr float menuIn = 0.25f;            // s
+constexpr float menuOut = 0.15f;           // s
+constexpr float widgetIn = 0.1f;           // s, of the run display's widgets
+constexpr float bonusIn = 0.2f;            // s
 constexpr float countdownTextFade = 0.2f;  // s
 constexpr float ctaDimAlpha = 0.2f;
-constexpr float ctaDim = 0.8f;       // s
-constexpr float ctaBrighten = 1;     // s
+constexpr float ctaDim = 0.8f;    // s
+constexpr float ctaBrighten = 1;  // s
 constexpr Vec3 pulse{0.15f, 0.15f, 0};
 constexpr Tweens::Punch softPunch{2, 1};
-constexpr float removeAdsPause = 1;     // s between pulses
-constexpr float removeAdsPulse = 0.8f;  // s
-constexpr float newCarPause = 0.5f;     // s between pulses
-constexpr float newCarPulse = 0.45f;    // s
+constexpr float removeAdsPause = 1;       // s between pulses
+constexpr float removeAdsPulse = 0.8f;    // s
+constexpr float newCarPause = 0.5f;       // s between pulses
+constexpr float newCarPulse = 0.45f;      // s
 constexpr float newCarFastParticles = 3;  // particle speed while the menu goes
 
 GameManager& Game() {
@@ -104,8 +104,9 @@ void UITweensGame::Prepare(bool instant) {
     textCtaStartGame->SetAlpha(alpha);
     cta.SetLocalScale(shown);
     cta.SetAnchoredY(instant ? ctaShownY : ctaHiddenY);
-    Pose(*rtButtonWorldSelect, {cgButtonWorldSelect.Get(), cgButtonWorldSelectLevelInfo.Get(),
-                                cgButtonWorldSelectProgressBar.Get()}, shown, alpha);
+    Pose(*rtButtonWorldSelect,
+         {cgButtonWorldSelect.Get(), cgButtonWorldSelectLevelInfo.Get(), cgButtonWorldSelectProgressBar.Get()}, shown,
+         alpha);
     Pose(*rtButtonCarSelect, {cgButtonCarSelect.Get(), cgButtonWorldSelectCarInfo.Get()}, shown, alpha);
     Pose(*rtButtonSettings, {cgButtonSettings.Get()}, shown, alpha);
 
@@ -144,18 +145,18 @@ void UITweensGame::AnimateIn(bool ignoreAnimations) {
         return;
     }
     RectTransform& cta = textCtaStartGame->GetRect();
-    Sequence entry = Tweens::NewSequence(this)
-                         .Append(ButtonTo(*this, *rtButtonWorldSelect,
-                                          {cgButtonWorldSelect.Get(), cgButtonWorldSelectLevelInfo.Get(),
-                                           cgButtonWorldSelectProgressBar.Get()},
-                                          1, 1, menuIn, Ease::OutBack))
-                         .Join(ButtonTo(*this, *rtButtonCarSelect,
-                                        {cgButtonCarSelect.Get(), cgButtonWorldSelectCarInfo.Get()}, 1, 1, menuIn,
-                                        Ease::OutBack))
-                         .Join(Tweens::AnchorPosY(cta, ctaShownY, menuIn).SetEase(Ease::OutBack))
-                         .Join(Tweens::Scale(cta, 1.0f, menuIn).SetEase(Ease::OutBack))
-                         .Join(UiTweens::Fade(*textCtaStartGame, 1, menuIn).SetEase(Ease::InSine))
-                         .Join(ButtonTo(*this, *rtButtonSettings, {cgButtonSettings.Get()}, 1, 1, menuIn, Ease::OutBack));
+    Sequence entry =
+        Tweens::NewSequence(this)
+            .Append(ButtonTo(
+                *this, *rtButtonWorldSelect,
+                {cgButtonWorldSelect.Get(), cgButtonWorldSelectLevelInfo.Get(), cgButtonWorldSelectProgressBar.Get()},
+                1, 1, menuIn, Ease::OutBack))
+            .Join(ButtonTo(*this, *rtButtonCarSelect, {cgButtonCarSelect.Get(), cgButtonWorldSelectCarInfo.Get()}, 1, 1,
+                           menuIn, Ease::OutBack))
+            .Join(Tweens::AnchorPosY(cta, ctaShownY, menuIn).SetEase(Ease::OutBack))
+            .Join(Tweens::Scale(cta, 1.0f, menuIn).SetEase(Ease::OutBack))
+            .Join(UiTweens::Fade(*textCtaStartGame, 1, menuIn).SetEase(Ease::InSine))
+            .Join(ButtonTo(*this, *rtButtonSettings, {cgButtonSettings.Get()}, 1, 1, menuIn, Ease::OutBack));
     if (!RemoveAdsBought())
         entry.Join(ButtonTo(*this, *rtButtonIapRemoveAds, {cgButtonIapRemoveAds.Get()}, 1, 1, menuIn, Ease::OutBack));
     entry.OnComplete([this] { AnimateInFinished(); });
@@ -231,7 +232,9 @@ void UITweensGame::AnimateToGameView(bool initiateCountdown) {
         .Append(Tweens::Scale(cta, scaleButtonInitial, menuOut).SetEase(Ease::OutQuart))
         .Join(UiTweens::Fade(*textCtaStartGame, 0, menuOut).SetEase(Ease::InSine));
     const auto leave = [this](SceneObject& button, std::initializer_list<CanvasGroup*> groups) {
-        ButtonTo(*this, button, groups, 0, 0, menuOut, Ease::OutQuart).OnComplete([&button] { button.SetActive(false); });
+        ButtonTo(*this, button, groups, 0, 0, menuOut, Ease::OutQuart).OnComplete([&button] {
+            button.SetActive(false);
+        });
     };
     leave(*rtButtonWorldSelect,
           {cgButtonWorldSelect.Get(), cgButtonWorldSelectLevelInfo.Get(), cgButtonWorldSelectProgressBar.Get()});
@@ -300,7 +303,8 @@ void UITweensGame::AnimateOut(bool ignoreAnimations) {
         ParticlePlayWithSetSimulationSpeed(*psIndicatorNewCar, newCarFastParticles);
     Tweens::Kill(tweenIapRemoveAds);
     if (GameManager::instance && Game().bonusWasPlayed) TweenOutContainerBonus();
-    if (!GameManager::instance || !Game().onePlayer) UiTweens::Fade(*textCurrentPlace, 0, widgetIn).SetEase(Ease::InSine);
+    if (!GameManager::instance || !Game().onePlayer)
+        UiTweens::Fade(*textCurrentPlace, 0, widgetIn).SetEase(Ease::InSine);
 }
 
 void UITweensGame::AnimateOutFinished() {
@@ -331,8 +335,9 @@ void UITweensGame::TweenInProgressBoost() {
                          .Append(UiTweens::ScaleTo(*rtProgressBoost, 1, widgetIn).SetEase(Ease::OutBack))
                          .Join(UiTweens::Fade(*cgProgressBoost, 1, widgetIn).SetEase(Ease::InSine));
     if (GameManager::instance && Game().uiDisableProgressBarBoostAdditionalText) return;
-    entry.Append(UiTweens::Fade(*textProgressBoostText1, 1, widgetIn).SetEase(Ease::InSine))
-        .AppendCallback([this] { UiTweens::LettersIn(*textProgressBoostText2, colorGreen, tweenLevelResult); });
+    entry.Append(UiTweens::Fade(*textProgressBoostText1, 1, widgetIn).SetEase(Ease::InSine)).AppendCallback([this] {
+        UiTweens::LettersIn(*textProgressBoostText2, colorGreen, tweenLevelResult);
+    });
 }
 
 void UITweensGame::TweenOutProgressBoost() {

@@ -23,8 +23,8 @@ using namespace ProjectConstants;
 using TamblinUi::Extensions::KiloFormat;
 
 constexpr float dimmerAlpha = 0.7f;
-constexpr float circlesSpeed = 0.6f;     // of the looping circles behind the continue button
-constexpr float circlesEndSpeed = 2;     // as they fade out
+constexpr float circlesSpeed = 0.6f;         // of the looping circles behind the continue button
+constexpr float circlesEndSpeed = 2;         // as they fade out
 constexpr float defaultButtonShowDelay = 0;  // s
 
 }  // namespace
@@ -87,7 +87,8 @@ void UITweensResult::AnimateInFinished() {
     }
     ShowContinue(*cgButtonContinueStandard, nullptr,
                  RemoteParameters::GetParameter(rpButtonShowDelay, defaultButtonShowDelay));
-    if (psCirclesBurstLooped) TamblinUi::Extensions::ParticlePlayWithSetSimulationSpeed(*psCirclesBurstLooped, circlesSpeed);
+    if (psCirclesBurstLooped)
+        TamblinUi::Extensions::ParticlePlayWithSetSimulationSpeed(*psCirclesBurstLooped, circlesSpeed);
 }
 
 void UITweensResult::ShowContinue(CanvasGroup& button, Text* caption, float delay) {
@@ -115,9 +116,10 @@ void UITweensResult::CountUp() {
         .Append(count(*textVcCoinsBonus, result.vcBonus))
         .Append(count(*textVcCoinsTotal, result.vcBonus + result.vcBase))
         .Append(count(*textVcCoinsBestJump, result.vcBestJump))
-        .Append(Tweens::Value<float>(*progressBarLevel, 0, share, countStep,
-                                     [bar = progressBarLevel.Get()](float value) { bar->SetValue(value, false); })
-                    .SetEase(Ease::InSine));
+        .Append(
+            Tweens::Value<float>(*progressBarLevel, 0, share, countStep, [bar = progressBarLevel.Get()](float value) {
+                bar->SetValue(value, false);
+            }).SetEase(Ease::InSine));
 }
 
 void UITweensResult::AnimateOut(bool ignoreAnimations) {

@@ -11,7 +11,7 @@
 namespace Pelmora::UiTweens {
 namespace {
 
-constexpr float letterDuration = 0.2f;  // s
+constexpr float letterDuration = 0.2f;   // s
 constexpr float letterStagger = 0.015f;  // s between letters
 constexpr float letterStartScale = 2;
 

@@ -16,16 +16,20 @@
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/settings/ProjectConstants.h"
 #include "ui/game/ScriptLocalization.h"
+#include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UiTweens.h"
 #include "ui/game/widgets/UIUpgradesController.h"
+#include "ui/toolkit/Panels.h"
+#include "ui/toolkit/UINotificationController.h"
 
 namespace Pelmora {
 namespace {
 
 using namespace ProjectConstants;
 
-constexpr float hiddenY = -800;   // anchored y of the scaler before an entry
-constexpr float goneY = -880;     // and after an exit
+constexpr float hiddenY = -800;  // anchored y of the scaler before an entry
+constexpr float goneY = -880;    // and after an exit
 constexpr float restScale = 0.85f;
 constexpr float goneScale = 0.75f;
 constexpr float entryDuration = 0.25f;  // s
@@ -33,6 +37,7 @@ constexpr float exitDuration = 0.15f;   // s
 constexpr float flashIn = 0.25f;        // s to the flash colour
 constexpr float flashHold = 0.1f;       // s
 constexpr float flashOut = 0.2f;        // s back to white
+constexpr float toastSeconds = 0.75f;
 constexpr Color unaffordableTint{0.55f, 0.55f, 0.6f, 1};  // of the fill and the pad while the coins do not reach
 
 struct TypeLook {
@@ -43,8 +48,10 @@ struct TypeLook {
 
 TypeLook LookOf(UpgradeType type) {
     switch (type) {
-        case UpgradeType::Boost: return {colorUpgradeYellow, colorUpgradeTextYellow, ScriptLocalization::Upgrades::Boost};
-        case UpgradeType::Engine: return {colorUpgradeGreen, colorUpgradeTextGreen, ScriptLocalization::Upgrades::Engine};
+        case UpgradeType::Boost:
+            return {colorUpgradeYellow, colorUpgradeTextYellow, ScriptLocalization::Upgrades::Boost};
+        case UpgradeType::Engine:
+            return {colorUpgradeGreen, colorUpgradeTextGreen, ScriptLocalization::Upgrades::Engine};
         case UpgradeType::Income: return {colorUpgradeBlue, colorUpgradeTextBlue, ScriptLocalization::Upgrades::Income};
     }
     return {};
@@ -59,9 +66,9 @@ Tween Tint(Graphic& graphic, Color color, float duration) {
 }  // namespace
 
 void UIUpgradeButton::Bind(Fields& fields) {
-    PELMORA_BIND(fields, upgradesController, buttonUpgrade, cgButton, rtButtonScaler, rtButton,
-                 imageDecorTriangle, textUpgradePrice, textUpgrade, imageBgInside, imageUpgradeTypePad,
-                 textUpgradeType, textLevel, textCurrentLevel);
+    PELMORA_BIND(fields, upgradesController, buttonUpgrade, cgButton, rtButtonScaler, rtButton, imageDecorTriangle,
+                 textUpgradePrice, textUpgrade, imageBgInside, imageUpgradeTypePad, textUpgradeType, textLevel,
+                 textCurrentLevel);
     PELMORA_BIND_OPTIONAL(fields, psUpgradeBurstCircles, imageIconUpgradeType, imageCurrencyIcon, textWatchAd);
 }
 
@@ -113,6 +120,9 @@ void UIUpgradeButton::InitiateUpgrade() {
 
 void UIUpgradeButton::TryToUpgradeWithCurrency() {
     if (!IsAffordable()) {
+        if (TamblinUi::Panels::notificationController)
+            TamblinUi::Panels::notificationController->ShowNotificationMsg(
+                ScriptLocalization::Notifications_In_Game::Not_enough_coins(), toastSeconds);
         TweenUpgradeFailed();
         return;
     }
@@ -125,6 +135,8 @@ void UIUpgradeButton::Upgrade() {
     if (psUpgradeBurstCircles) psUpgradeBurstCircles->Play();
     if (upgradesController && upgradesController->upgrades) upgradesController->upgrades->Upgrade(currentUpgradeType);
     if (upgradesController) upgradesController->RefreshData();
+    if (TamblinUi::Panels::game && TamblinUi::Panels::game->tweensController)
+        TamblinUi::Panels::game->tweensController->CheckVisibilityIndicatorNewCar();
 }
 
 void UIUpgradeButton::Flash(Color color, const std::string& id) {

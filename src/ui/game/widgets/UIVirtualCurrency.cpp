@@ -15,6 +15,7 @@
 #include "game/settings/ProjectConstants.h"
 #include "ui/game/tweens/UiTweens.h"
 #include "ui/toolkit/Extensions.h"
+#include "ui/toolkit/UICurrencyAnimationController.h"
 
 namespace Pelmora {
 namespace {
@@ -22,12 +23,12 @@ namespace {
 using TamblinUi::Extensions::KiloFormat;
 using namespace ProjectConstants;
 
-constexpr float entryDuration = 0.25f;       // s
-constexpr float exitDuration = 0.15f;        // s
-constexpr float addedTextStartY = -212;      // local y of the "+N" text when it appears
-constexpr float addedTextRestY = -162;       // and where it rises to
-constexpr float addedTextFadeOut = 0.3f;     // s
-constexpr Vec3 bumpPunch{0.1f, 0.1f, 0};     // of the icon's scale, for each coin
+constexpr float entryDuration = 0.25f;          // s
+constexpr float exitDuration = 0.15f;           // s
+constexpr float addedTextStartY = -212;         // local y of the "+N" text when it appears
+constexpr float addedTextRestY = -162;          // and where it rises to
+constexpr float addedTextFadeOut = 0.3f;        // s
+constexpr Vec3 bumpPunch{0.1f, 0.1f, 0};        // of the icon's scale, for each coin
 constexpr Vec3 finishedPunch{0.15f, 0.15f, 0};  // after the last coin
 constexpr Tweens::Punch iconPunch{6, 3};
 
@@ -60,10 +61,17 @@ void UIVirtualCurrency::ShowBalance(std::int64_t amount) {
     textVcAmount->SetText(KiloFormat(amount));
 }
 
+void UIVirtualCurrency::ShowFinalBalance() {
+    const std::int64_t balance = Balance();
+    ShowBalance(balance);
+    if (TamblinUi::UICurrencyAnimationController::instance)
+        TamblinUi::UICurrencyAnimationController::instance->currentAnimatedValueGold = balance;
+}
+
 void UIVirtualCurrency::Refresh(bool useTween, bool valueAdded) {
     const std::int64_t balance = Balance();
     if (!useTween) {
-        ShowBalance(balance);
+        ShowFinalBalance();
         return;
     }
     const std::string id = TweenId("VirtualCurrency");
@@ -73,7 +81,7 @@ void UIVirtualCurrency::Refresh(bool useTween, bool valueAdded) {
     UiTweens::Count(*this, before, balance, countDuration, [this](std::int64_t value) { ShowBalance(value); })
         .SetEase(Ease::InSine)
         .SetId(id)
-        .OnComplete([this] { ShowBalance(Balance()); });
+        .OnComplete([this] { ShowFinalBalance(); });
 }
 
 void UIVirtualCurrency::Prepare(bool ignoreAnimations) {
@@ -106,7 +114,7 @@ void UIVirtualCurrency::TweenIn() {
         .Join(UiTweens::Count(*this, 0, Balance(), countDuration, [this](std::int64_t value) { ShowBalance(value); })
                   .SetEase(Ease::InSine))
         .OnComplete([this] {
-            ShowBalance(Balance());
+            ShowFinalBalance();
             isPrepared = false;
         });
 }
@@ -173,7 +181,8 @@ void UIVirtualCurrency::VcTextAdded() {
 void UIVirtualCurrency::BumpVcIcon() {
     if (Tweens::IsTweening(TweenId("BumpVcIcon")) || Tweens::IsTweening(TweenId("BumpVcIconFinished"))) return;
     Sequence bump = Tweens::NewSequence(this).SetId(TweenId("BumpVcIcon"));
-    bump.Insert(0, Tweens::PunchScale(containerVcIcon->GetTransform(), bumpPunch, 0.07f, iconPunch).SetEase(Ease::OutSine));
+    bump.Insert(
+        0, Tweens::PunchScale(containerVcIcon->GetTransform(), bumpPunch, 0.07f, iconPunch).SetEase(Ease::OutSine));
     if (Gradient* shine = gradientVcIconMask.Get()) {
         bump.Insert(0, Shine(*shine, 0.5f, 0.05f).SetEase(Ease::OutQuart));
         bump.Insert(0.07f, Shine(*shine, 0, 0.02f).SetEase(Ease::OutCirc));

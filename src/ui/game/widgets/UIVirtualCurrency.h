@@ -19,8 +19,8 @@ class VirtualCurrencyController;
 // counts to every new balance over half a second, and slides in from above the top edge when a screen asks.
 class UIVirtualCurrency : public CurrencyDisplay {
 public:
-    static constexpr float shownY = 52;    // anchored y of the body when shown
-    static constexpr float hiddenY = 212;  // above the top edge
+    static constexpr float shownY = 52;           // anchored y of the body when shown
+    static constexpr float hiddenY = 212;         // above the top edge
     static constexpr float countDuration = 0.5f;  // s
 
     Ref<Canvas> canvas;
@@ -53,6 +53,8 @@ private:
     std::int64_t Balance() const;
     int ChangedBy() const;
     void ShowBalance(std::int64_t amount);
+    // The balance, which the coin flight then counts on from.
+    void ShowFinalBalance();
     void PrepareAddedText();
     Tween CountAddedTextDown();
 };
