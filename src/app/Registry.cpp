@@ -3,7 +3,9 @@
 #include "engine/EngineTypes.h"
 #include "framework/assets/AssetsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
 
 namespace Pelmora {
@@ -13,7 +15,9 @@ void RegisterEverything() {
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
+    RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
+    RegisterUiScene();
 }
 
 }  // namespace Pelmora
