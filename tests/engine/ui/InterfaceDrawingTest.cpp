@@ -144,6 +144,34 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     EXPECT_TRUE(Graphics::Instance().Screenshot(dataFolder / "panel.png", width, height));
 }
 
+TEST_F(InterfaceDrawingTest, OutlinesLieUnderTheFillOfNeighbouringGlyphs) {
+    // Joined letters, a run of joining strokes, and tight capitals, whose outlines reach over their neighbours.
+    const std::vector<std::string> texts{"\u0633\u0644\u0627\u0645 \u0628\u0628\u0628",
+                                         "\u0640\u0640\u0640\u0640\u0640", "MIMI"};
+    for (const std::string& shown : texts) {
+        auto& label = Panel("label", {0, 0}, {1400, 600}).Add<Text>();
+        label.Object().Get<Image>().SetEnabled(false);
+        label.SetText(shown);
+        label.settings.fontSize = 320;
+        label.color = Colors::white;
+        label.outlineColor = Colors::black;
+        const auto fillPixels = [&](float outlineWidth) {
+            label.outlineWidth = outlineWidth;
+            RunFrames();
+            Draw();
+            int count = 0;
+            for (std::size_t at = 0; at < frame.size(); at += 4) count += frame[at] > 200;
+            return count;
+        };
+        // Over a black screen a black outline changes nothing of the fill, unless it covers some of it.
+        const int bare = fillPixels(0);
+        const int outlined = fillPixels(0.2f);
+        EXPECT_GT(bare, 1000) << shown;
+        EXPECT_GE(outlined, bare * 0.99) << shown;
+        label.Object().Destroy();
+    }
+}
+
 TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOnesNotAtAll) {
     // Labelled tiles: plain colour and text take turns, and still draw in one call.
     for (int i = 0; i < 50; ++i) {
