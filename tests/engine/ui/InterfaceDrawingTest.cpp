@@ -154,20 +154,26 @@ TEST_F(InterfaceDrawingTest, OutlinesLieUnderTheFillOfNeighbouringGlyphs) {
         label.SetText(shown);
         label.settings.fontSize = 320;
         label.color = Colors::white;
-        label.outlineColor = Colors::black;
-        const auto fillPixels = [&](float outlineWidth) {
+        label.outlineColor = Color{0, 0, 1, 1};
+        // Pixels of the white fill and of the blue outline.
+        const auto count = [&](float outlineWidth) {
             label.outlineWidth = outlineWidth;
             RunFrames();
             Draw();
-            int count = 0;
-            for (std::size_t at = 0; at < frame.size(); at += 4) count += frame[at] > 200;
-            return count;
+            std::pair<int, int> counted{0, 0};
+            for (std::size_t at = 0; at < frame.size(); at += 4) {
+                counted.first += frame[at] > 200;
+                counted.second += frame[at] < 60 && frame[at + 2] > 200;
+            }
+            return counted;
         };
-        // Over a black screen a black outline changes nothing of the fill, unless it covers some of it.
-        const int bare = fillPixels(0);
-        const int outlined = fillPixels(0.2f);
+        // An outline that holds no red leaves the red of the fill as it is, unless it covers some of the fill.
+        const auto [bare, none] = count(0);
+        const auto [outlined, outline] = count(0.2f);
         EXPECT_GT(bare, 1000) << shown;
+        EXPECT_EQ(none, 0) << shown;
         EXPECT_GE(outlined, bare * 0.99) << shown;
+        EXPECT_GT(outline, bare / 4) << shown;
         label.Object().Destroy();
     }
 }
