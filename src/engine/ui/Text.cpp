@@ -13,7 +13,7 @@ namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.fontSize == b.fontSize && a.autoSize == b.autoSize && a.minSize == b.minSize && a.maxSize == b.maxSize &&
            a.horizontal == b.horizontal && a.vertical == b.vertical && a.wrap == b.wrap &&
-           a.lineSpacing == b.lineSpacing && a.color == b.color;
+           a.lineSpacing == b.lineSpacing && a.color == b.color && a.richText == b.richText;
 }
 
 // Far larger than any screen, so that an unwrapped text never runs out of room.
@@ -36,10 +36,11 @@ void Text::Bind(Fields& fields) {
     fields.Bind("verticalAlignment", settings.vertical);
     fields.Bind("wrap", settings.wrap);
     fields.Bind("lineSpacing", settings.lineSpacing);
+    fields.Bind("richText", settings.richText);
 }
 
 std::string Text::VisibleText() const {
-    return PlainText(text);
+    return settings.richText ? PlainText(text) : text;
 }
 
 const TextLayout& Text::LayOut(Cached& cache, Rect box, bool wrap) const {
