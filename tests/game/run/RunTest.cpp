@@ -92,21 +92,27 @@ TEST_F(RunTest, AResetCancelsTheDelayedStepsOfTheRunItClears) {
     game.onGameFinish.Subscribe([&] { ++finished; });
     game.onResetLevel.Subscribe([&] { ++resets; });
 
-    // The controllers of a run reset during its countdown are never switched on.
+    // The old countdown does not switch on the cars of a run prepared after a reset.
     game.PrepareLevel();
-    RunFrames(30);
+    RunSeconds(2);
     game.gamePrepared = false;
     game.ResetLevel();
-    RunFrames(4 * 60);
-    EXPECT_EQ(Scenes::ObjectCount(), Scenes::ObjectCount());
+    game.PrepareLevel();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(game.playerRigidbody);
+    EXPECT_TRUE(game.playerRigidbody->IsKinematic()) << "the new run is still counting down";
+    RunSeconds(2);
+    EXPECT_FALSE(game.playerRigidbody->IsKinematic());
+    game.gamePrepared = false;
+    game.ResetLevel();
 
     // A fail returns to the menu after 2 s, unless the run has already been cleared.
     game.PrepareLevel();
     game.GameFail();
     game.ResetLevel();
-    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(resets, 3);
     RunSeconds(3);
-    EXPECT_EQ(resets, 2) << "the restart of a cleared run did nothing";
+    EXPECT_EQ(resets, 3) << "the restart of a cleared run did nothing";
 
     // A finish pending for 3 s does not reach a run that has been reset.
     game.PrepareLevel();
