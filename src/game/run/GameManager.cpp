@@ -79,14 +79,15 @@ void GameManager::StartLoading() {
     StartRoutine(LoadLevel());
 }
 
-// Scene names are made into locals before they are awaited: the compiler destroys a temporary argument of an awaited
-// coroutine twice.
+// What an awaited expression holds is kept in locals of the frame and handed on by plain pointer or reference: the
+// compiler may destroy an argument or capture that owns memory twice.
 Task<> GameManager::SwapLevelScene(std::string scene) {
     // Whatever is really loaded goes, so that exactly one level scene stands beside "UI" after any change.
     if (!loadedScene.empty()) Scenes::Unload(loadedScene);
     loadedScene.clear();
     async = Scenes::LoadAsync(scene);
-    const auto load = async;
+    const std::shared_ptr<SceneLoad> keep = async;
+    const SceneLoad* load = keep.get();
     co_await Wait::Until([load] { return load->done; });
     if (Scenes::IsLoaded(scene)) {
         loadedScene = scene;
