@@ -80,6 +80,8 @@ void Rigidbody::OnDisable() {
 void Rigidbody::Bind(Fields& fields) {
     PELMORA_BIND(fields, mass, drag, angularDrag, centerOfMass, kinematic, gravity, interpolate, constraints);
     SetMass(mass);
+    SetDrag(drag);
+    SetAngularDrag(angularDrag);
     SetConstraints(constraints);
     if (world) world->Reshape(*this);
 }

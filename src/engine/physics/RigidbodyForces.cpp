@@ -1,9 +1,8 @@
-#include "engine/physics/Rigidbody.h"
-
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 

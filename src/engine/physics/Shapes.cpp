@@ -15,6 +15,9 @@ using Convert::ToBullet;
 // Hulls of more points than this are simplified, as the simulation's cost grows with them.
 constexpr int hullPointLimit = 255;
 
+// A hull stands this far out from its points, m: a little keeps contacts steady, and more would show.
+constexpr float hullMargin = 0.01f;
+
 }  // namespace
 
 void BoxCollider::SetSize(Vec3 value) {
@@ -117,9 +120,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale, bool dynam
 std::unique_ptr<btCollisionShape> MeshCollider::MakeHull(Vec3 scale) const {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec3& position : mesh->positions) hull->addPoint(ToBullet(position * scale), false);
+    if (hull->getNumPoints() > hullPointLimit) hull->optimizeConvexHull();
+    hull->setMargin(hullMargin);
     hull->recalcLocalAabb();
-    if (hull->getNumPoints() <= hullPointLimit) return hull;
-    hull->optimizeConvexHull();
     return hull;
 }
 

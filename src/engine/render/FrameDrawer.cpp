@@ -33,6 +33,10 @@ GLenum ToDevice(BlendFactor factor) {
 
 }  // namespace
 
+FrameDrawer::~FrameDrawer() {
+    if (emptyVertexArray && generation == GraphicsDevice::Generation()) glDeleteVertexArrays(1, &emptyVertexArray);
+}
+
 void FrameDrawer::BeginFrame(const Environment& frameEnvironment, const Light* sun) {
     if (generation != GraphicsDevice::Generation()) {
         generation = GraphicsDevice::Generation();

@@ -23,6 +23,7 @@ public:
     FrameDrawer() = default;
     FrameDrawer(const FrameDrawer&) = delete;
     FrameDrawer& operator=(const FrameDrawer&) = delete;
+    ~FrameDrawer();
 
     void BeginFrame(const Environment& environment, const Light* sun);
 

@@ -202,6 +202,7 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
     });
     FrameDrawer& drawer = state->drawer;
     drawer.BeginFrame(environment, sun);
+    bool frameDrawn = false;
     for (Camera* camera : cameras) {
         if (!camera->IsRunning() || camera->drawnByOverlay) continue;
         if (camera->targetTexture) {
@@ -212,10 +213,19 @@ void Graphics::DrawFrameInto(unsigned frame, int width, int height, bool intoWin
             const auto bindFrame = [frame] { glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frame)); };
             bindFrame();
             drawer.DrawCamera(*camera, state->renderers, width, height, bindFrame);
+            frameDrawn = true;
         }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frame));
+    if (!frameDrawn) {
+        // Without a camera the frame would show whatever the last one left.
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     std::erase_if(state->overlays, [](const OverlayPass& pass) { return pass.life.expired(); });
     const auto passes = state->overlays;  // a drawer may add or remove passes
     for (const OverlayPass& pass : passes) {

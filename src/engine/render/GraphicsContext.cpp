@@ -92,7 +92,8 @@ OffscreenContext::~OffscreenContext() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, context);
     }
-    if (display) eglTerminate(display);
+    // The display stays initialised for the next context: terminating it unloads the driver, which leaves memory
+    // behind that nothing can free.
 }
 
 }  // namespace Pelmora

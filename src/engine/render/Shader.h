@@ -43,7 +43,8 @@ public:
     // Binds the texture to a texture unit and points the sampler at it.
     void SetTexture(std::string_view sampler, Texture& texture, int unit);
 
-    // Compiles and links; null, with the compiler's words on the console, when that fails.
+    // Compiles and links complete sources, each with its own `#version` line; null, with the compiler's words on the
+    // console, when that fails.
     static std::unique_ptr<ShaderProgram> Build(std::string_view name, const std::string& vertexSource,
                                                 const std::string& fragmentSource);
 

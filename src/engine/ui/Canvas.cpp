@@ -18,12 +18,6 @@ bool Canvas::IsRoot() const {
     return !parent || !parent->FindInParents<Canvas>();
 }
 
-Canvas& Canvas::SortingRoot() {
-    Canvas* at = this;
-    while (!at->IsRoot() && !at->overrideSorting) at = at->Object().Parent()->FindInParents<Canvas>();
-    return *at;
-}
-
 float Canvas::ScaleFactor() const {
     if (IsRoot()) return frame.scale;
     return Object().Parent()->FindInParents<Canvas>()->ScaleFactor();

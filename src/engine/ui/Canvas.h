@@ -17,8 +17,6 @@ public:
 
     void Bind(Fields& fields) override;
 
-    // The canvas that this one is drawn with: itself, unless it lies inside another without overriding the sorting.
-    Canvas& SortingRoot();
     bool IsRoot() const;
 
     // Pixels a canvas unit.

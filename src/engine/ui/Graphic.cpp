@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenSpace.h"
 
 namespace Pelmora {
@@ -12,10 +11,6 @@ void Graphic::Bind(Fields& fields) {
 
 bool Graphic::Contains(Vec2 screenPoint) const {
     return ScreenSpace::Contains(GetRect(), screenPoint);
-}
-
-Canvas* Graphic::FindCanvas() const {
-    return Object().FindInParents<Canvas>();
 }
 
 }  // namespace Pelmora

@@ -8,7 +8,6 @@
 
 namespace Pelmora {
 
-class Canvas;
 class Texture;
 
 // Something an interface draws inside its rectangle, and a target for touches. The geometry is made afresh for
@@ -42,8 +41,6 @@ public:
 
     // What a player reads in it, without markup; empty for all but text.
     virtual std::string VisibleText() const { return {}; }
-
-    Canvas* FindCanvas() const;
 
 private:
     Color tint = Colors::white;

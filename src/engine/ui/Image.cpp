@@ -48,7 +48,7 @@ void Read(const DataNode& node, SharedSprite& out) {
         out = nullptr;
         return;
     }
-    out = Runtime::Get<InterfaceSystem>().FindSprite(name, border);
+    out = Runtime::Get<InterfaceSystem>().Resources().FindSprite(name, border);
     if (!out) node.Fail("\"" + name + "\" cannot be read as a picture");
 }
 

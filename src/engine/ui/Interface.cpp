@@ -24,7 +24,7 @@ bool Shows(const UiDrawItem& item) {
 }  // namespace
 
 void SetInlineSprites(const std::string& set, std::vector<SharedSprite> icons) {
-    Runtime::Get<InterfaceSystem>().SetInlineSprites(set, std::move(icons));
+    Runtime::Get<InterfaceSystem>().Resources().SetInlineSprites(set, std::move(icons));
 }
 
 SceneObject* ObjectAt(Vec2 screenPoint) {

@@ -47,9 +47,9 @@ const TextLayout& Text::LayOut(Cached& cache, Rect box, bool wrap) const {
     if (cache.valid && cache.markup == text && cache.box == box && SameSettings(cache.settings, wanted)) {
         return cache.layout;
     }
-    auto& interface = Runtime::Get<InterfaceSystem>();
-    wanted.spriteAspect = [&interface](const InlineSprite& icon) { return interface.InlineSpriteAspect(icon); };
-    cache.layout = LayOutText(text, wanted, box, interface.Fonts());
+    auto& resources = Runtime::Get<InterfaceSystem>().Resources();
+    wanted.spriteAspect = [&resources](const InlineSprite& icon) { return resources.InlineSpriteAspect(icon); };
+    cache.layout = LayOutText(text, wanted, box, resources.Fonts());
     cache.markup = text;
     cache.box = box;
     cache.settings = std::move(wanted);
@@ -96,7 +96,7 @@ Vec2 Text::CaretPoint(int index) const {
 
 void Text::Build(UiGeometry& out) const {
     const TextLayout& layout = Layout();
-    auto& interface = Runtime::Get<InterfaceSystem>();
+    auto& resources = Runtime::Get<InterfaceSystem>().Resources();
     const Color own = DrawnColor();
     TextLayout coloured{.glyphs = layout.glyphs, .characterCount = layout.characterCount};
     for (GlyphQuad& glyph : coloured.glyphs) {
@@ -109,7 +109,7 @@ void Text::Build(UiGeometry& out) const {
 
     const auto addGlyphs = [&](Vec2 offset, std::optional<Color> only) {
         for (const GlyphQuad& glyph : glyphs) {
-            out.UseTexture(interface.GlyphPage(glyph.page), true);
+            out.UseTexture(resources.GlyphPage(glyph.page), true);
             // Page coordinates run down the page, texture coordinates up.
             const Rect area{glyph.min + offset, glyph.max + offset};
             const Rect uv{{glyph.uvMin.x, 1 - glyph.uvMax.y}, {glyph.uvMax.x, 1 - glyph.uvMin.y}};
@@ -127,7 +127,7 @@ void Text::Build(UiGeometry& out) const {
     addGlyphs(Vec2(0), std::nullopt);
 
     for (const SpritePlacement& placed : layout.sprites) {
-        const SharedSprite icon = interface.FindInlineSprite(placed.sprite);
+        const SharedSprite icon = resources.FindInlineSprite(placed.sprite);
         if (!icon) continue;
         out.UseTexture(icon->texture.get());
         const int index = placed.character;

@@ -14,7 +14,6 @@ namespace Pelmora {
 namespace {
 
 struct Walk {
-    Canvas* canvas = nullptr;
     float alpha = 1;
     bool touchable = true;
     std::optional<Rect> clip;
@@ -42,8 +41,8 @@ public:
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsRunning() || !placed) continue;
-            items.push_back({graphic, walk.canvas, walk.alpha, walk.clip, walk.clipRadius, walk.touchable,
-                             !masking || mask->showMaskGraphic});
+            items.push_back(
+                {graphic, walk.alpha, walk.clip, walk.clipRadius, walk.touchable, !masking || mask->showMaskGraphic});
         }
         if (masking) {
             const Rect own = ScreenSpace::Bounds(object.GetRect());
@@ -80,7 +79,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const std::vector<Canvas*>& canvases) 
         collector.items.clear();
         SceneObject& object = canvas->Object();
         // The groups above a nested canvas still bear on it.
-        Walk walk{canvas, object.Parent() ? CanvasGroup::AlphaOf(*object.Parent()) : 1.0f,
+        Walk walk{object.Parent() ? CanvasGroup::AlphaOf(*object.Parent()) : 1.0f,
                   !object.Parent() || CanvasGroup::AllowsTouches(*object.Parent())};
         collector.Visit(object, walk);
         drawn.emplace_back(canvas, std::move(collector.items));

@@ -13,7 +13,6 @@ class Graphic;
 // One graphic in the order of drawing, with what bears on it from above.
 struct UiDrawItem {
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;  // the sorting root it is drawn with
     float groupAlpha = 1;      // of the canvas groups above it
     std::optional<Rect> clip;  // the screen area its masks leave, if any
     float clipRadius = 0;      // the rounding of that area's corners, in pixels

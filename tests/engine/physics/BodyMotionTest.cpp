@@ -68,6 +68,22 @@ TEST_F(BodyMotionTest, ABodyFallsAsGravitySaysAndComesToRestOnTheFloor) {
     EXPECT_FALSE(resting.IsSleeping()) << "and wakes when pushed";
 }
 
+TEST_F(BodyMotionTest, AMeshThatABodyCarriesCollidesAsItsHull) {
+    Floor();
+    auto cube = std::make_shared<Mesh>();
+    for (int corner = 0; corner < 8; ++corner) {
+        cube->positions.push_back(
+            Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f));
+    }
+    cube->indices = {0, 1, 2, 1, 3, 2};  // only one face: the hull closes it
+    SceneObject& crate = Place("Crate", {0, 3, 0});
+    crate.Add<MeshCollider>().SetMesh(cube);
+    auto& body = crate.Add<Rigidbody>();
+    RunSeconds(3);
+    EXPECT_NEAR(body.Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(Logged("uses its hull"));
+}
+
 TEST_F(BodyMotionTest, EachForceModeChangesTheVelocityByItsOwnRule) {
     struct Case {
         const char* name;
@@ -258,6 +274,9 @@ TEST_F(BodyMotionTest, AKinematicBodyPushesOthersAndMovingATransformMovesItsBody
     EXPECT_NEAR(pusher.Position().x, 2.5f, 1e-4f);
     EXPECT_NEAR(pusher.Position().y, 0.5f, 1e-4f) << "gravity does not move it";
     EXPECT_GT(pushed.Position().x, 2.9f) << "the ball is pushed ahead";
+    pusher.MoveRotation(AngleAxis(90, Axis::up));
+    runtime->RunFrame(Time::FixedStep());
+    EXPECT_NEAR(std::abs(Dot(pusher.Rotation() * Axis::forward, Axis::right)), 1, 1e-4f) << "it turns as told";
 
     // A script that moves the transform moves the body, which keeps its velocity.
     Rigidbody& flying = Ball("Flying", {0, 20, 0});

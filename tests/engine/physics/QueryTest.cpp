@@ -17,6 +17,9 @@ protected:
         zone.SetSize(Vec3(2));
         zone.SetTrigger(true);
         Make("Orb", {0, 1, 15}, Layer::Debris).Add<SphereCollider>();
+        auto& pill = Make("Pill", {5, 1, 20}, Layer::Debris).Add<CapsuleCollider>();
+        pill.SetAxis(CapsuleAxis::Z);
+        pill.SetHeight(3);
     }
 
     static SceneObject& Make(const std::string& name, Vec3 position, Layer layer) {
@@ -54,6 +57,8 @@ TEST_F(QueryTest, ARayFindsTheNearestColliderThatItsMaskAndTriggerChoiceAllow) {
         {{0, 5, 5}, {0, -1, 0}, Physics::unlimited, all, QueryTriggers::Ignore, "Crate", 3.5f},
         {{0, 5, 5}, {0, -1, 0}, Physics::unlimited, {Layer::Ground}, QueryTriggers::Ignore, "Floor", 5},
         {{0, 1, 0}, {0, 0, 0}, Physics::unlimited, all, QueryTriggers::Ignore, "nothing", 0},
+        {{5, 5, 20}, {0, -1, 0}, Physics::unlimited, all, QueryTriggers::Ignore, "Pill", 3.5f},
+        {{5, 1, 0}, {0, 0, 1}, Physics::unlimited, all, QueryTriggers::Ignore, "Pill", 18.5f},
     };
     for (const Case& test : cases) {
         const auto hit = Physics::Raycast(test.origin, test.direction, test.maxDistance, test.mask, test.triggers);
