@@ -1,11 +1,16 @@
 #include "game/run/RunLinks.h"
 
 #include "game/run/GameManager.h"
+#include "ui/toolkit/PanelsManager.h"
 
 namespace Pelmora::RunLinks {
 
-void ShowResultScreen() {}
-void ShowFreeCarPopup() {}
+void ShowResultScreen() {
+    TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Result);
+}
+void ShowFreeCarPopup() {
+    TamblinUi::PanelsManager::Instance().ShowPopup(TamblinUi::Popup::FreeCar);
+}
 
 void ShowLoadingOverlay() {}
 void HideLoadingOverlay() {}
