@@ -6,6 +6,7 @@
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
+#include "game/run/HoldIndicatorController.h"
 #include "game/run/InitializationController.h"
 #include "game/run/PlaceCounter.h"
 #include "game/vehicle/PlayerManager.h"
@@ -16,8 +17,8 @@ namespace Pelmora {
 
 void RegisterRunTypes() {
     ComponentTypes::Register<InitializationController, GameManager, LevelManager, QTETrigger, DistanceCounter,
-                             PlaceCounter, BestJumpController, PlayerManager, PlayersDataController,
-                             VehicleBehaviour::WheelVehicle>();
+                             PlaceCounter, BestJumpController, HoldIndicatorController, PlayerManager,
+                             PlayersDataController, VehicleBehaviour::WheelVehicle>();
 }
 
 }  // namespace Pelmora
