@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -98,7 +99,7 @@ void Session::RunFrame() {
 }
 
 void Session::RunFor(double seconds) {
-    const auto frames = static_cast<long>(seconds * options.framesPerSecond + 0.5);
+    const long frames = std::lround(seconds * options.framesPerSecond);
     for (long frame = 0; frame < frames && !IsOver(); ++frame) RunFrame();
 }
 
