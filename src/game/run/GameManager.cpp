@@ -49,6 +49,7 @@ void GameManager::Bind(Fields& fields) {
 
 void GameManager::OnCreate() {
     instance = this;
+    qteFinish.Subscribe(this, [this](QteResult grade) { lastRun.grade = grade; });
     Initialize();
 }
 

@@ -53,6 +53,18 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     EXPECT_EQ(game.aiCars.size(), 3u);
     EXPECT_GT(game.GetGoldForLevel(), 0);
 
+    // The record of the run, as a playthrough reads it.
+    const RunRecord& record = game.lastRun;
+    EXPECT_TRUE(record.finishReached);
+    EXPECT_FALSE(record.failed);
+    EXPECT_EQ(record.grade, QteResult::Late);
+    EXPECT_EQ(record.place, run.place);
+    EXPECT_GE(record.seconds, 15);
+    EXPECT_LE(record.seconds, 30);
+    EXPECT_GT(record.secondsAfterLanding, 0);
+    EXPECT_LE(record.secondsAfterLanding, 5) << "the car comes to rest within 5 s of landing";
+    EXPECT_GT(record.jumpShare, 0.5f);
+
     // A new best jump of the level is stored where the line shows it.
     EXPECT_FLOAT_EQ(BestJumpController::StoredBestJump(1), run.landingZ);
 
