@@ -196,6 +196,7 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
         for (int count = 0; count < int(seconds * framesPerSecond); ++count) frame();
     };
 
+    const float finalJumpZ = LevelManager::instance->jumpStartPointTransform->Position().z - 1;
     game.PrepareLevel();
     frames(3.1f);  // the roll-in and the countdown
     game.StartGame();
@@ -205,7 +206,12 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
     bool released = false, pressedAgain = false;
     while (!result.finished && Time::Now() - start < limitSeconds) {
         frame();
-        if (driver.pressAtWindowShare < 0 || !game.playerTransform) continue;
+        if (!game.playerTransform) continue;
+        if (driver.releaseInFinalFlight && !released && game.playerTransform->Position().z > finalJumpZ) {
+            InputFeed::PointerUp(finger);
+            released = true;
+        }
+        if (driver.pressAtWindowShare < 0) continue;
         if (!released && game.qteProgress > 0 && game.qteProgress < driver.pressAtWindowShare) {
             InputFeed::PointerUp(finger);
             released = true;

@@ -29,6 +29,8 @@ GameManager& CreateGame(bool onePlayer = false);
 struct Driver {
     // Lets go just before the dive window and presses again at this share of it; below 0, holds throughout.
     float pressAtWindowShare = -1;
+    // Lets go once the car leaves the ramp, so that it does not boost.
+    bool releaseInFinalFlight = false;
 };
 
 struct RunResult {

@@ -86,6 +86,28 @@ TEST_F(RunTest, APerfectDiveBeatsHoldingThroughout) {
     EXPECT_GT(Jump(perfect), Jump(holding));
 }
 
+TEST_F(RunTest, BoostingAndUpgradesLengthenTheJump) {
+    GameManager& game = StartGame(true);
+    const RunResult boosted = DriveRun(*runtime, game, {});
+    game.ResetLevel();
+    RunFrames(2);
+    const RunResult coasting = DriveRun(*runtime, game, {.releaseInFinalFlight = true});
+    game.ResetLevel();
+    std::printf("boosted %.1f m, coasting %.1f m\n", Jump(boosted), Jump(coasting));
+    EXPECT_GT(Jump(boosted), Jump(coasting));
+
+    float shorter = Jump(boosted);
+    for (const int level : {11, 21, 31, 41}) {
+        game.upgrades.upgradeLevelEngine = game.upgrades.upgradeLevelBoost = level;
+        RunFrames(2);
+        const float jump = Jump(DriveRun(*runtime, game, {}));
+        game.ResetLevel();
+        std::printf("engine and boost level %d: %.1f m\n", level, jump);
+        EXPECT_GT(jump, shorter) << "level " << level;
+        shorter = jump;
+    }
+}
+
 TEST_F(RunTest, OneSeedJumpsAlikeAtEveryFrameRate) {
     GameManager& first = StartGame(true);
     const float jump = Jump(DriveRun(*runtime, first, {}, 60));
