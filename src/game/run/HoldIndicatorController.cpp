@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Localization.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Vibration.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/run/GameManager.h"
 #include "game/settings/ProjectConstants.h"
+#include "ui/game/ScriptLocalization.h"
 
 namespace Pelmora {
 namespace {
@@ -28,18 +28,19 @@ constexpr float resultShown = 0.3f;  // s before the grade fades
 const char* const bumpId = ProjectConstants::tweenIdHoldIndicatorHoldBump;
 
 struct GradeLook {
-    const char* term;
+    std::string text;
     Color color;
 };
 
 GradeLook LookOf(QteResult grade) {
+    using Terms = ScriptLocalization::Hold_Indicator;
     switch (grade) {
-        case QteResult::Fast: return {"Fast", ProjectConstants::colorHoldResultFast};
-        case QteResult::Good: return {"Good", ProjectConstants::colorHoldResultGood};
-        case QteResult::Perfect: return {"Perfect", ProjectConstants::colorHoldResultPerfect};
+        case QteResult::Fast: return {Terms::Fast(), ProjectConstants::colorHoldResultFast};
+        case QteResult::Good: return {Terms::Good(), ProjectConstants::colorHoldResultGood};
+        case QteResult::Perfect: return {Terms::Perfect(), ProjectConstants::colorHoldResultPerfect};
         case QteResult::Late: break;
     }
-    return {"Too late", ProjectConstants::colorHoldResultLate};
+    return {Terms::Too_late(), ProjectConstants::colorHoldResultLate};
 }
 
 Color WithAlpha(Color color, float alpha) {
@@ -209,7 +210,7 @@ void HoldIndicatorController::Result(QteResult grade) {
                                       psCirclesBurstResultPerfect.Get(), psCirclesBurstResultLate.Get()};
     if (ParticleSystem* burst = bursts[int(grade)]) burst->Play();
     const GradeLook look = LookOf(grade);
-    textResult->SetText(Localization::Get("Hold Indicator", look.term));
+    textResult->SetText(look.text);
     textResult->color = look.color;
     Hide();
     ShowResult();
