@@ -39,7 +39,7 @@ std::string BonusWorldSceneName(int id) {
 }  // namespace
 
 void GameManager::Bind(Fields& fields) {
-    PELMORA_BIND(fields, cars, forcedLevel, useAvatars, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
+    PELMORA_BIND(fields, cars, forcedLevel, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
                  uiDisableMainComponents, uiDisableQteComponent, uiDisableLevelCompleteTween,
                  uiDisableProgressBarBoostAdditionalText, uiCountdownDurationTimescale, enableCameraTrackFlyby,
                  enableCameraTrackFlybyOnlyOnce, levelsDisableRoadLineRenderer, levelsAvailable, worldAmount,

@@ -43,7 +43,6 @@ public:
     // Content: the car templates by car id (ids 0 to 4 are the rivals' pool), and the switches of the game's modes.
     std::vector<Template> cars;
     std::string forcedLevel;          // when set, the scene loaded at start-up in place of the selected level's
-    bool useAvatars = false;          // rivals' tags show avatars rather than flags
     bool sameParametersOnAi = false;  // rivals get the player's engine strength
     bool disableCardboard = false;
     bool disableBarrels = false;

@@ -31,8 +31,9 @@ protected:
 
 TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     GameManager& game = StartGame(false);
-    int started = 0, reachedFinish = 0;
+    int started = 0, reachedFinish = 0, windows = 0;
     game.onGameStarted.Subscribe([&] { ++started; });
+    game.qteStart.Subscribe([&] { ++windows; });
     game.onFinishLineReached.Subscribe([&] { ++reachedFinish; });
 
     const RunResult run = DriveRun(*runtime, game, {});
@@ -40,6 +41,7 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     ASSERT_TRUE(run.landed);
     EXPECT_TRUE(run.finished) << "the speed watch finished the run";
     EXPECT_EQ(started, 1);
+    EXPECT_EQ(windows, 1) << "the car enters the dive window once";
     EXPECT_EQ(reachedFinish, 1) << "the finish line is signalled once";
     EXPECT_TRUE(game.metaReached);
     EXPECT_TRUE(run.graded) << "holding through the window grades the dive";
