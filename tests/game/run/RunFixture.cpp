@@ -191,6 +191,8 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
         result.graded = true;
     });
     Subscription finished = game.onGameFinish.Subscribe([&result] { result.finished = true; });
+    bool inWindow = false;
+    Subscription window = game.qteStart.Subscribe([&inWindow] { inWindow = true; });
     const auto frame = [&] { runtime.RunFrame(1.0 / framesPerSecond); };
     const auto frames = [&](float seconds) {
         for (int count = 0; count < int(seconds * framesPerSecond); ++count) frame();
@@ -203,6 +205,7 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
     const double start = Time::Now();
     const Vec2 finger{270, 480};
     InputFeed::PointerDown(finger);
+    constexpr float tapLead = 0.1f;  // of the window: the finger lifts this much before it presses again
     bool released = false, pressedAgain = false;
     while (!result.finished && Time::Now() - start < limitSeconds) {
         frame();
@@ -212,7 +215,8 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
             released = true;
         }
         if (driver.pressAtWindowShare < 0) continue;
-        if (!released && game.qteProgress > 0 && game.qteProgress < driver.pressAtWindowShare) {
+        if (!inWindow) continue;
+        if (!released && game.qteProgress >= driver.pressAtWindowShare - tapLead) {
             InputFeed::PointerUp(finger);
             released = true;
         } else if (released && !pressedAgain && game.qteProgress >= driver.pressAtWindowShare) {
@@ -227,6 +231,7 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
     result.place = game.placeCounter ? game.placeCounter->placeDisplay : 0;
     graded.Cancel();
     finished.Cancel();
+    window.Cancel();
     return result;
 }
 

@@ -76,16 +76,27 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     EXPECT_TRUE(game.aiCars.empty());
 }
 
-TEST_F(RunTest, APerfectDiveBeatsHoldingThroughout) {
+TEST_F(RunTest, TheDiveIsGradedByThePressAndABetterGradeJumpsFurther) {
     GameManager& game = StartGame(true);
     const RunResult holding = DriveRun(*runtime, game, {});
     game.ResetLevel();
-    RunFrames(2);
-    const RunResult perfect = DriveRun(*runtime, game, {.pressAtWindowShare = 0.9f});
-    std::printf("holding %.1f m, perfect %.1f m\n", Jump(holding), Jump(perfect));
-    ASSERT_TRUE(perfect.graded);
-    EXPECT_EQ(perfect.grade, QteResult::Perfect);
-    EXPECT_GT(Jump(perfect), Jump(holding));
+    struct Case {
+        float share;
+        QteResult grade;
+    };
+    float shorter = 0;
+    for (const Case& test :
+         {Case{0.3f, QteResult::Fast}, Case{0.6f, QteResult::Good}, Case{0.9f, QteResult::Perfect}}) {
+        RunFrames(2);
+        const RunResult run = DriveRun(*runtime, game, {.pressAtWindowShare = test.share});
+        game.ResetLevel();
+        std::printf("pressed at %.0f %%: %.1f m, holding %.1f m\n", test.share * 100, Jump(run), Jump(holding));
+        ASSERT_TRUE(run.graded) << test.share;
+        EXPECT_EQ(run.grade, test.grade) << test.share;
+        EXPECT_GT(Jump(run), shorter) << test.share;
+        shorter = Jump(run);
+    }
+    EXPECT_GT(shorter, Jump(holding) * 1.05f) << "a perfect dive pays";
 }
 
 TEST_F(RunTest, BoostingAndUpgradesLengthenTheJump) {
