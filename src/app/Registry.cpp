@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace Pelmora {
 
@@ -10,6 +11,7 @@ void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
     RegisterGameDataTypes();
+    RegisterScenesAndTemplates();
 }
 
 }  // namespace Pelmora
