@@ -27,7 +27,6 @@ void RegisterEverything() {
     RegisterScenesAndTemplates();
 }
 
-
 namespace {
 
 constexpr const char* bootScene = "Boot";
