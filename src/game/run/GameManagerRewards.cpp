@@ -11,7 +11,6 @@ namespace {
 
 // What the run's pay depends on, as it stands.
 Rewards::Run RunOf(const GameManager& game) {
-    constexpr int places = 4;  // a single player finishes in a random one of them
     Rewards::Run run;
     run.selectedLevel = game.currentSelectedLevel;
     run.progressLevel = game.currentLevel;
@@ -21,11 +20,7 @@ Rewards::Run RunOf(const GameManager& game) {
     run.bonusWasPlayed = game.bonusWasPlayed;
     run.lastBonusLevelWorldId = game.lastBonusLevelWorldId;
     run.currentBonus = game.currentBonus;
-    if (game.onePlayer) {
-        run.place = Random().Range(1, places + 1);
-    } else if (game.placeCounter) {
-        run.place = game.placeCounter->placeDisplay;
-    }
+    if (game.placeCounter) run.place = game.placeCounter->placeDisplay;
     return run;
 }
 
@@ -40,7 +35,10 @@ int GameManager::GetGoldForBestJump() {
 }
 
 int GameManager::GetBonusGold() {
-    return Rewards::GetBonusGold(RunOf(*this));
+    constexpr int places = 4;  // a single player finishes in a random one of them, drawn at every call
+    Rewards::Run run = RunOf(*this);
+    if (onePlayer) run.place = Random().Range(1, places + 1);
+    return Rewards::GetBonusGold(run);
 }
 
 }  // namespace Pelmora
