@@ -10,6 +10,7 @@
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DeviceFile.h"
+#include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
 
@@ -23,11 +24,8 @@ void RegisterEverything() {
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
+    RegisterScenesAndTemplates();
 }
-
-}  // namespace Pelmora
-
-namespace Pelmora {
 
 namespace {
 
