@@ -22,24 +22,19 @@ void RegisterEverything() {
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
+    RegisterBootScene();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
     RegisterScenesAndTemplates();
 }
-
-namespace {
-
-constexpr const char* bootScene = "Boot";
-
-}  // namespace
 
 void StartGame() {
     RegisterEverything();
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    Core::SetUpWhenLoaded(bootSceneName);
+    Scenes::Load(bootSceneName);
 }
 
 }  // namespace Pelmora
