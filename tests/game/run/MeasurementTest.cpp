@@ -30,9 +30,7 @@ TEST(DiveGradeTest, ThePressInTheWindowGradesTheDive) {
 }
 
 TEST_F(MeasurementTest, DistancesAreSharesOfTheLevelsCourseInMetres) {
-    const Construction construction;
-    SceneObject& object = SceneObject::Create("Distance");
-    DistanceCounter& counter = object.Add<DistanceCounter>();
+    DistanceCounter& counter = SceneObject::Create("Distance").Add<DistanceCounter>();
     counter.startZJump = 100;
     counter.endZ = 400;
     struct Case {
@@ -43,6 +41,11 @@ TEST_F(MeasurementTest, DistancesAreSharesOfTheLevelsCourseInMetres) {
         EXPECT_EQ(counter.GetJumpDistanceInMetersOnly(test.z, 5), test.metres) << test.z;
     }
     EXPECT_EQ(counter.GetJumpDistancePercentage(), 0) << "without a car";
+
+    SceneObject& another = SceneObject::Create("Another Distance");
+    another.Add<DistanceCounter>();
+    EXPECT_FALSE(another.IsActiveSelf()) << "a second counter switches itself off";
+    EXPECT_EQ(DistanceCounter::instance.Get(), &counter);
 }
 
 TEST_F(MeasurementTest, APlayerLastThroughoutIsFourthFromTheFirstFrame) {
