@@ -23,6 +23,7 @@ void RegisterEverything() {
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
+    RegisterBootScene();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
     RegisterScenesAndTemplates();
