@@ -10,6 +10,7 @@
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DeviceFile.h"
+#include "platform/desktop/ads/TestAds.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
@@ -27,6 +28,7 @@ void RegisterEverything() {
     RegisterUiScene();
     RegisterScenesAndTemplates();
     RegisterBootScene();
+    Desktop::InstallTestAds();
 }
 
 void StartGame() {
