@@ -17,7 +17,10 @@ TestIronSource::TestIronSource()
               [this](TestAdKind kind) {
                   if (kind == TestAdKind::Interstitial) interstitialReady.Raise();
                   if (kind == TestAdKind::Rewarded) rewardedVideoAvailabilityChanged.Raise(true);
-                  if (kind == TestAdKind::Banner) bannerLoaded.Raise();
+                  if (kind == TestAdKind::Banner) {
+                      network.Show(TestAdKind::Banner);  // a loaded banner shows itself
+                      bannerLoaded.Raise();
+                  }
               },
           .loadFailed =
               [this](TestAdKind kind, const std::string& error) {

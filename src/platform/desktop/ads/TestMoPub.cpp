@@ -16,7 +16,10 @@ TestMoPub::TestMoPub()
               [this](TestAdKind kind) {
                   if (kind == TestAdKind::Interstitial) interstitialLoaded.Raise(interstitialId);
                   if (kind == TestAdKind::Rewarded) rewardedVideoLoaded.Raise(rewardedId);
-                  if (kind == TestAdKind::Banner) bannerLoaded.Raise(bannerId, bannerHeight);
+                  if (kind == TestAdKind::Banner) {
+                      network.Show(TestAdKind::Banner);  // a loaded banner shows itself
+                      bannerLoaded.Raise(bannerId, bannerHeight);
+                  }
               },
           .loadFailed =
               [this](TestAdKind kind, const std::string& error) {
