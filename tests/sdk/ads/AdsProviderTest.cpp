@@ -149,6 +149,31 @@ TEST_P(AdsProviderTest, LateAnswersArriveAfterTheDelay) {
     EXPECT_TRUE(provider->IsVideoAvailable("coins"));
 }
 
+// Failed loads in a row, counted at moments after the start: MoPub retries interstitials after 0, 2, 4 … seconds,
+// the Huawei service videos after 1, 2, 4 …, and IronSource leaves the next try to the next ready check.
+TEST_P(AdsProviderTest, FailedLoadsAreRetriedAfterGrowingWaits) {
+    struct Moment {
+        float at;  // seconds since the start
+        int failures;
+    };
+    const std::string counted = IsMediation() ? "InterstitialCachedFail" : "VideoCachedFail";
+    std::vector<Moment> moments;
+    if (!IsMediation()) {
+        moments = {{0.4f, 0}, {1.0f, 1}, {2.0f, 2}, {4.0f, 3}, {8.0f, 4}};
+    } else if (GetParam().mediationTag == "MP") {
+        moments = {{0.5f, 2}, {1.9f, 2}, {2.5f, 3}, {6.0f, 3}, {7.0f, 4}};
+    } else {
+        moments = {{0.5f, 1}, {10.0f, 1}};
+    }
+    Start(R"({"adsFill": false})");
+    float now = 0;
+    for (const Moment& moment : moments) {
+        RunSeconds(moment.at - now);
+        now = moment.at;
+        EXPECT_EQ(Count(counted), moment.failures) << "after " << moment.at << " s";
+    }
+}
+
 const ProviderCase providerCases[] = {
     {"MoPub", "MP"},
     {"IronSource", ""},
