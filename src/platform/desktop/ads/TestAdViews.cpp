@@ -48,7 +48,7 @@ Text& Label(SceneObject& parent, const char* name, std::string text, float size,
     Text& label = Box(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, box, position).Add<Text>();
     label.SetText(std::move(text));
     label.settings.fontSize = size;
-    label.settings.color = color;
+    label.color = color;
     label.raycastTarget = false;
     return label;
 }
@@ -106,6 +106,7 @@ SceneObject& OpenFullScreen(bool rewarded, Actions actions) {
     Label(creative, "Kind", rewarded ? "Rewarded video" : "Interstitial", 72, Colors::white, {0, 220}, {900, 110});
     Label(creative, "Note", "No real ad is shown and nothing is charged.", 44, quiet, {0, 60}, {900, 140});
 
+    if (!rewarded) Label(creative, "Hint", "Tap the card for a test click.", 48, quiet, {0, -320}, {900, 100});
     if (rewarded) {
         SceneObject& track = Box("Progress", creative, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 36}, {0, -200});
         Panel(track, closeFill, 18);
