@@ -5,10 +5,13 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
 #include "framework/assets/AssetsTypes.h"
+#include "framework/consent/ConsentTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "platform/desktop/DesktopAdvertisingIdentifier.h"
+#include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
@@ -20,6 +23,7 @@ void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
+    Ambrel::Privacy::RegisterConsentTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
@@ -38,6 +42,8 @@ void StartGame() {
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
+    Desktop::InstallPrivacyPopup();
+    Desktop::InstallAdvertisingIdentifier();
     Core::SetUpWhenLoaded(bootScene);
     Scenes::Load(bootScene);
 }
