@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/effects/PresentationTypes.h"
 #include "game/settings/GameDataTypes.h"
 
 namespace Pelmora {
@@ -10,6 +11,7 @@ void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
     RegisterGameDataTypes();
+    RegisterPresentationTypes();
 }
 
 }  // namespace Pelmora

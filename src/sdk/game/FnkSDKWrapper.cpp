@@ -15,4 +15,7 @@ void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/) {
     // Events go out through the SDK's analytics once it is started; before that there is nowhere to send them.
 }
 
+void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/,
+                              const std::map<std::string, std::string>& /*parameters*/) {}
+
 }  // namespace Pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace Pelmora {
@@ -16,6 +17,7 @@ public:
 
     // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
     static void SendEvent(const std::string& eventName);
+    static void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
 };
 
 }  // namespace Pelmora
