@@ -214,7 +214,7 @@ void Log::RemoveConfig(const ILoggerOutputConfig* config) {
     logger.ChooseDefault(*next);
 }
 
-bool Log::CanDisplayLog(Severity severity, Priority priority, std::source_location where) {
+bool Log::CanDisplayLog(Severity severity, Priority priority, SourceLocation where) {
     Logger& logger = TheLogger();
     std::shared_ptr<const OutputConfiguration> chosen;
     {
@@ -226,8 +226,7 @@ bool Log::CanDisplayLog(Severity severity, Priority priority, std::source_locati
     return FilteredLogger::CanDisplayLog(chosen.get(), priority, severity, categories, where.function_name());
 }
 
-bool Log::CanDisplayLog(const ILoggerOutputConfig& config, Severity severity, Priority priority,
-                        std::source_location where) {
+bool Log::CanDisplayLog(const ILoggerOutputConfig& config, Severity severity, Priority priority, SourceLocation where) {
     const auto current = TheLogger().Snapshot();
     const OutputConfiguration* installed = FindInstalled(*current, &config);
     if (!installed) return false;
@@ -236,7 +235,7 @@ bool Log::CanDisplayLog(const ILoggerOutputConfig& config, Severity severity, Pr
 }
 
 void Log::Write(Severity severity, Priority priority, const Builder& message, std::vector<std::string> categories,
-                std::source_location where) {
+                SourceLocation where) {
     const auto current = TheLogger().Snapshot();
     std::optional<std::vector<std::string>> lineCategories;
     if (!categories.empty()) {

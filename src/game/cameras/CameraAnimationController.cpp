@@ -5,6 +5,10 @@
 #include "engine/tween/PathTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/run/GameManager.h"
+#include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/tweens/UITweensGame.h"
+#include "ui/toolkit/Panels.h"
 
 namespace Pelmora {
 namespace {
@@ -37,6 +41,12 @@ void CameraAnimationController::Bind(Fields& fields) {
     PELMORA_BIND_OPTIONAL(fields, trackAnimationLookAt, trackAnimationWaypointsCamera, trackAnimationWaypointsLookAt);
 }
 
+void CameraAnimationController::OnEnable() {
+    if (!GameManager::instance) return;
+    Listen(GameManager::instance->onGamePrepare, &CameraAnimationController::StopMenuAnimation);
+    Listen(GameManager::instance->onResetLevel, &CameraAnimationController::StartMenuAnimation);
+}
+
 void CameraAnimationController::OnFirstFrame() {
     Transform& camera = GetTransform();
     menuAnimationTweenInitialPosition = camera.Position();
@@ -57,14 +67,20 @@ void CameraAnimationController::StartMenuAnimation() {
 
 void CameraAnimationController::StopMenuAnimation() {
     menuAnimationSequence.Pause();
-    if (flying) {
+    if (FlybyFollows()) {
         GetTransform().SetLocalEuler(menuAnimationTweenInitialRotation);
     } else {
         Tweens::Rotate(GetTransform(), menuAnimationTweenInitialRotation, settleSeconds).SetEase(Ease::InOutSine);
     }
 }
 
+bool CameraAnimationController::FlybyFollows() {
+    const GameManager* game = GameManager::instance.Get();
+    return game && game->enableCameraTrackFlyby && !(game->enableCameraTrackFlybyOnlyOnce && game->cameraFlybyPlayed);
+}
+
 void CameraAnimationController::InitializeTrackAnimation() {
+    // The fly-by jumps from the menu to the course; until the fader overlay covers that cut, it is shown as it is.
     StartTrackAnimation();
 }
 
@@ -76,7 +92,6 @@ void CameraAnimationController::StartTrackAnimation() {
         StartGame();
         return;
     }
-    flying = true;
     StopMenuAnimation();
 
     Transform& camera = GetTransform();
@@ -102,8 +117,12 @@ void CameraAnimationController::FinalizeTrackAnimation() {
 }
 
 void CameraAnimationController::StartGame() {
-    onTrackAnimationFinished.Raise();
-    flying = false;
+    if (TamblinUi::Panels::game && TamblinUi::Panels::game->tweensController) {
+        TamblinUi::Panels::game->tweensController->InitiateCountdown();
+    }
+    if (!GameManager::instance) return;
+    GameManager::instance->PrepareLevel();
+    GameManager::instance->cameraFlybyPlayed = true;
 }
 
 }  // namespace Pelmora

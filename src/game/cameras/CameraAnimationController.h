@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -34,28 +33,25 @@ public:
     std::vector<Ref<Transform>> trackAnimationWaypointsCamera;
     std::vector<Ref<Transform>> trackAnimationWaypointsLookAt;
 
-    // Raised when the camera is back in its menu pose after a fly-by, for the run's countdown to begin.
-    Event<> onTrackAnimationFinished;
-
     void Bind(Fields& fields) override;
 
     void StartMenuAnimation();
     // Pauses the sway and settles the camera at its menu angles: at once when a fly-by follows, else over 0.5 s.
     void StopMenuAnimation();
 
-    // Flies over the course while the screen is covered, then back to the menu pose.
+    // Flies over the course while the screen is covered, then back to the menu pose, and starts the run's countdown.
     void InitializeTrackAnimation();
     void StartTrackAnimation();
 
 protected:
     void OnCreate() override { instance = this; }
+    void OnEnable() override;
     void OnFirstFrame() override;
 
 private:
     void FinalizeTrackAnimation();
     void StartGame();
-
-    bool flying = false;  // from the start of a fly-by until its countdown is due
+    static bool FlybyFollows();
 };
 
 }  // namespace Pelmora

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/run/GameManager.h"
 
 namespace Pelmora {
 namespace {
@@ -29,6 +30,10 @@ void FollowTarget::Bind(Fields& fields) {
 void FollowTarget::OnCreate() {
     instance = this;
     if (!camera) camera = Object().Find<Camera>();
+}
+
+void FollowTarget::OnEnable() {
+    if (GameManager::instance) Listen(GameManager::instance->onResetLevel, &FollowTarget::OnRestart);
 }
 
 void FollowTarget::SetTarget(Transform& followed) {

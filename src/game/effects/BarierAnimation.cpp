@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/run/GameManager.h"
 
 namespace Pelmora {
 namespace {
@@ -16,6 +17,12 @@ constexpr float closeSeconds = 2;
 void BarierAnimation::OnCreate() {
     const auto& children = Object().Children();
     if (!children.empty()) barrier = &children.front()->GetTransform();
+}
+
+void BarierAnimation::OnEnable() {
+    if (!GameManager::instance) return;
+    Listen(GameManager::instance->onGameStarted, &BarierAnimation::OnGameStarted);
+    Listen(GameManager::instance->onResetLevel, &BarierAnimation::OnResetLevel);
 }
 
 void BarierAnimation::OnGameStarted() {

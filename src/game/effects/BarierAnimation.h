@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 };
 
 }  // namespace Pelmora

@@ -4,6 +4,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "game/run/GameManager.h"
 
 namespace Pelmora {
 namespace {
@@ -18,6 +19,12 @@ void FinishLineEffects::Bind(Fields& fields) {
     PELMORA_BIND_OPTIONAL(fields, psFinishLineExplosionL, psFinishLineExplosionR, psFinishLineExplosionCenter,
                           psFinishLineFireworksL, psFinishLineFireworksR, finishLineCrossExplosionsDelay,
                           m3dFinishLine);
+}
+
+void FinishLineEffects::OnEnable() {
+    if (!GameManager::instance) return;
+    Listen(GameManager::instance->onFinishLineReached, &FinishLineEffects::OnFinishLineReached);
+    Listen(GameManager::instance->onResetLevel, &FinishLineEffects::OnResetLevel);
 }
 
 void FinishLineEffects::OnFinishLineReached() {

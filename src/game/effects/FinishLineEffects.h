@@ -26,6 +26,9 @@ public:
 
     void OnFinishLineReached();
     void OnResetLevel();
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace Pelmora

@@ -1,7 +1,6 @@
 #include "game/effects/PresentationTypes.h"
 
 #include "engine/scene/ComponentTypes.h"
-#include "game/audio/AudioManager.h"
 #include "game/cameras/CameraAnimationController.h"
 #include "game/cameras/CameraFollow.h"
 #include "game/cameras/CameraTarget.h"
@@ -18,7 +17,6 @@ namespace Pelmora {
 void RegisterPresentationTypes() {
     ComponentTypes::Register<CamerasController, CameraAnimationController, FollowTarget, CameraTarget, CameraFollow,
                              FollowMouseController>();
-    ComponentTypes::Register<AudioManager>();
     ComponentTypes::Register<BarierAnimation, FinishLineEffects, RaysAnimation, ToggleAnimation, ImageAnimation,
                              SimpleRotator, LightFlicker, RandomColor, MaterialTextureScroller, FrameRate>();
 }

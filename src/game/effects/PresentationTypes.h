@@ -2,7 +2,7 @@
 
 namespace Pelmora {
 
-// Lets scene files name the cameras, the audio manager and the level's effects.
+// Lets scene files name the cameras and the level's effects.
 void RegisterPresentationTypes();
 
 }  // namespace Pelmora

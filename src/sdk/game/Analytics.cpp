@@ -1,5 +1,6 @@
 #include "sdk/game/Analytics.h"
 
+#include "engine/core/EnumNames.h"
 #include "sdk/game/AnalyticsEvents.h"
 #include "sdk/game/FnkSDKWrapper.h"
 
@@ -78,6 +79,14 @@ void Analytics::OnUpgrade(UpgradeType type, int level) {
 
 void Analytics::OnUnlockCar(int carId) {
     Send(AnalyticsEvents::UnlockCar(carId));
+}
+
+void Analytics::OnScreenView(TamblinUi::Screen screen) {
+    FnkSDKWrapper::SendEvent("screen_view" + AnalyticsEvents::ViewSuffix(NameOf(screen)));
+}
+
+void Analytics::OnPopupView(TamblinUi::Popup popup) {
+    FnkSDKWrapper::SendEvent("popup_view" + AnalyticsEvents::ViewSuffix(NameOf(popup)));
 }
 
 }  // namespace Pelmora

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/economy/UpgradeType.h"
+#include "ui/toolkit/PanelKinds.h"
 
 namespace Pelmora {
 
@@ -27,6 +28,9 @@ public:
     // For levels up to 10 and then every tenth.
     static void OnUpgrade(UpgradeType type, int level);
     static void OnUnlockCar(int carId);
+    // "screen_view" or "popup_view" with the value's name in lower-case words: screen_view_world_select.
+    static void OnScreenView(TamblinUi::Screen screen);
+    static void OnPopupView(TamblinUi::Popup popup);
 };
 
 }  // namespace Pelmora

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/cameras/CameraAnimationController.h"
 #include "game/cameras/Utils.h"
+#include "game/run/RunFixture.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -17,9 +18,12 @@ constexpr Vec3 menuAngles{12, 0, 0};
 
 class CameraAnimationTest : public EngineTest {
 protected:
-    // The menu camera, past its first frame, and a fly-by path of `waypoints` points for it and for the point it
-    // looks at.
+    // The game with its first level, the menu camera past its first frame, and a fly-by path of `waypoints` points
+    // for the camera and for the point it looks at.
     void Start(int waypoints = 3) {
+        RunFixture::RegisterCourse();
+        game = &RunFixture::CreateGame();
+        RunFrames(3);
         {
             Construction building;
             SceneObject& cameraObject = SceneObject::Create("Main Camera");
@@ -37,7 +41,6 @@ protected:
                 seen.SetPosition({0, 0, float(i) * 40 + 20});
                 controller->trackAnimationWaypointsLookAt.push_back(&seen);
             }
-            controller->onTrackAnimationFinished.Subscribe([this] { ++finished; });
         }
         RunFrames();
     }
@@ -46,19 +49,19 @@ protected:
     float Tilt() const { return camera().LocalEuler().x; }
     float AimError() const { return 1 - Dot(camera().Forward(), Normalized(lookAt->Position() - camera().Position())); }
 
+    GameManager* game = nullptr;
     CameraAnimationController* controller = nullptr;
     Transform* lookAt = nullptr;
-    int finished = 0;
 };
 
-TEST_F(CameraAnimationTest, TheMenuCameraSwaysAndSettlesWhenARunIsPrepared) {
+TEST_F(CameraAnimationTest, TheMenuCameraSwaysSettlesWhenARunIsPreparedAndSwaysAgainAfterIt) {
     Start();
     RunSeconds(4);
     EXPECT_NEAR(Tilt(), menuAngles.x + 1, 0.05f);
     RunSeconds(2);
     EXPECT_NEAR(Tilt(), menuAngles.x + 0.5f, 0.1f);
 
-    controller->StopMenuAnimation();
+    game->PrepareLevel();
     RunSeconds(0.25f);
     EXPECT_GT(Tilt(), menuAngles.x + 0.05f);
     RunSeconds(0.25f);
@@ -66,13 +69,14 @@ TEST_F(CameraAnimationTest, TheMenuCameraSwaysAndSettlesWhenARunIsPrepared) {
     RunSeconds(3);
     EXPECT_NEAR(Tilt(), menuAngles.x, 0.01f);
 
-    controller->StartMenuAnimation();
+    game->ResetLevel();
     RunSeconds(1);
     EXPECT_GT(Tilt(), menuAngles.x + 0.1f);
 }
 
-TEST_F(CameraAnimationTest, TheFlyByFollowsThePathsAndCallsBackAtTheMenuPose) {
+TEST_F(CameraAnimationTest, TheFlyByFollowsThePathsAndPreparesTheRunAtTheMenuPose) {
     Start();
+    game->enableCameraTrackFlyby = true;
     RunSeconds(2);  // into the sway
     controller->InitializeTrackAnimation();
     EXPECT_EQ(camera().Position(), controller->trackAnimationWaypointsCamera.front()->Position());
@@ -81,24 +85,25 @@ TEST_F(CameraAnimationTest, TheFlyByFollowsThePathsAndCallsBackAtTheMenuPose) {
     EXPECT_NEAR(AimError(), 0, 1e-4f);
     RunSeconds(1.5f);
     EXPECT_NEAR(Distance(camera().Position(), controller->trackAnimationWaypointsCamera.back()->Position()), 0, 0.01f);
-    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(game->gamePrepared);
 
     RunSeconds(1);
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(game->gamePrepared);
+    EXPECT_TRUE(game->cameraFlybyPlayed);
     EXPECT_NEAR(Distance(camera().Position(), menuPosition), 0, 1e-3f);
     EXPECT_NEAR(Distance(camera().LocalEuler(), menuAngles), 0, 0.01f);
 
     // The sway stays paused for the run.
     RunSeconds(2);
     EXPECT_NEAR(Tilt(), menuAngles.x, 0.01f);
-    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(CameraAnimationTest, AFlyByOfOneWaypointStillEnds) {
     Start(1);
+    game->enableCameraTrackFlyby = true;
     controller->InitializeTrackAnimation();
     RunSeconds(4.1f);
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(game->gamePrepared);
     EXPECT_NEAR(Distance(camera().Position(), menuPosition), 0, 1e-3f);
 }
 

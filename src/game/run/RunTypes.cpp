@@ -1,0 +1,23 @@
+#include "game/run/RunTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/QTETrigger.h"
+#include "game/run/BestJumpController.h"
+#include "game/run/DistanceCounter.h"
+#include "game/run/GameManager.h"
+#include "game/run/InitializationController.h"
+#include "game/run/PlaceCounter.h"
+#include "game/vehicle/PlayerManager.h"
+#include "game/vehicle/PlayersDataController.h"
+#include "game/vehicle/WheelVehicle.h"
+
+namespace Pelmora {
+
+void RegisterRunTypes() {
+    ComponentTypes::Register<InitializationController, GameManager, LevelManager, QTETrigger, DistanceCounter,
+                             PlaceCounter, BestJumpController, PlayerManager, PlayersDataController,
+                             VehicleBehaviour::WheelVehicle>();
+}
+
+}  // namespace Pelmora
