@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Registry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/AudioManager.h"
 #include "support/EngineTest.h"
@@ -45,6 +47,23 @@ TEST_F(AudioManagerTest, EverySoundIsMadeAndLoads) {
         EXPECT_GT(clip.Duration(), 0.05f) << name;
         EXPECT_LT(clip.Duration(), 20.f) << name;
     }
+}
+
+TEST_F(AudioManagerTest, TheSharedLayoutWiresEveryClipAndLoopsTheTune) {
+    RegisterEverything();
+    Layout::Load("audio/audio-manager.json");
+    RunFrames();
+    ASSERT_TRUE(AudioManager::instance);
+    const AudioManager& loaded = *AudioManager::instance;
+    for (const AudioClip* clip : {&loaded.menuMusic, &loaded.coinSample, &loaded.coinsAppear, &loaded.coinsHide,
+                                  &loaded.buttonClick, &loaded.coinClick, &loaded.congratulationsPopup,
+                                  &loaded.buySample, &loaded.coin1show, &loaded.sfxGlassShatter}) {
+        EXPECT_TRUE(*clip);
+    }
+    ASSERT_TRUE(loaded.audioSourceUi && loaded.audioSourceMusic);
+    EXPECT_TRUE(loaded.audioSourceMusic->loop);
+    EXPECT_TRUE(loaded.audioSourceMusic->IsPlaying());
+    EXPECT_EQ(loaded.audioSourceMusic->volume, 0);
 }
 
 TEST_F(AudioManagerTest, MusicPlaysSilentlyUntilFadedIn) {
