@@ -5,9 +5,11 @@
 #include "game/cameras/CameraFollow.h"
 #include "game/cameras/CameraTarget.h"
 #include "game/cameras/CamerasController.h"
+#include "game/cameras/ConstrainRotation.h"
 #include "game/cameras/FollowMouseController.h"
 #include "game/cameras/FollowTarget.h"
 #include "game/effects/BarierAnimation.h"
+#include "game/effects/CurvedLineRenderer.h"
 #include "game/effects/FinishLineEffects.h"
 #include "game/effects/ImageEffects.h"
 #include "game/effects/LevelDecorations.h"
@@ -16,9 +18,10 @@ namespace Pelmora {
 
 void RegisterPresentationTypes() {
     ComponentTypes::Register<CamerasController, CameraAnimationController, FollowTarget, CameraTarget, CameraFollow,
-                             FollowMouseController>();
+                             FollowMouseController, ConstrainRotation>();
     ComponentTypes::Register<BarierAnimation, FinishLineEffects, RaysAnimation, ToggleAnimation, ImageAnimation,
-                             SimpleRotator, LightFlicker, RandomColor, MaterialTextureScroller, FrameRate>();
+                             SimpleRotator, LightFlicker, RandomColor, MaterialTextureScroller, FrameRate,
+                             CurvedLineRenderer>();
 }
 
 }  // namespace Pelmora

@@ -9,7 +9,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/cameras/ConstrainRotation.h"
 #include "game/cameras/FollowTarget.h"
+#include "game/levels/LevelManager.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -155,6 +157,31 @@ TEST_F(FollowTargetTest, ALandingShakeEndsABoostShakeAndNoBoostShakeInterruptsEi
     EXPECT_EQ(Tweens::Count(), running);
     RunSeconds(0.2f);
     EXPECT_FALSE(Tweens::IsTweening("tweenCameraShakeBoost"));
+}
+
+TEST_F(FollowTargetTest, AnUprightMarkerFollowsItsCarWithoutTurningAndJoinsTheLevel) {
+    ConstrainRotation* marker = nullptr;
+    Transform* carBody = nullptr;
+    LevelManager* level = nullptr;
+    {
+        Construction building;
+        level = &SceneObject::Create("Level").Add<LevelManager>();
+        SceneObject& carObject = SceneObject::Create("Car");
+        carObject.GetTransform().SetPosition({1, 0, 5});
+        carBody = &carObject.GetTransform();
+        SceneObject& tag = SceneObject::Create("Tag", &SceneObject::Create("Canvas", &carObject));
+        tag.GetTransform().SetPosition({1, 2, 5});
+        marker = &tag.Add<ConstrainRotation>();
+    }
+    RunFrames();
+    EXPECT_EQ(marker->Object().Parent(), &level->Object());
+    const Quat upright = marker->GetTransform().Rotation();
+    carBody->SetPosition({1.5f, -3, 40});
+    carBody->SetEuler({-30, 0, 0});
+    RunFrames();
+    const Vec3 at = marker->GetTransform().Position();
+    EXPECT_NEAR(Distance(at, Vec3(1.5f, -1, 40)), 0, tolerance);
+    EXPECT_EQ(marker->GetTransform().Rotation(), upright);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/effects/BarierAnimation.h"
+#include "game/effects/CurvedLineRenderer.h"
 #include "game/effects/FinishLineEffects.h"
 #include "game/effects/ImageEffects.h"
 #include "game/effects/LineSmoother.h"
@@ -123,6 +125,27 @@ TEST_F(EffectsTest, AFlipBookShowsEachSpriteForItsFramesAndMayDestroyItself) {
         object->Destroy();
         RunFrames();
     }
+}
+
+TEST_F(EffectsTest, ARoadLineIsSmoothedThroughThePointsBelowIt) {
+    LineRenderer* line = nullptr;
+    {
+        Construction building;
+        SceneObject& object = SceneObject::Create("Road Line");
+        line = &object.Add<LineRenderer>();
+        CurvedLineRenderer& curved = object.Add<CurvedLineRenderer>();
+        curved.lineSegmentSize = 0.5f;
+        curved.useCustomEndWidth = true;
+        curved.endWidth = 0.3f;
+        for (const Vec3& at : {Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(2, 0, 2)}) {
+            SceneObject::Create("Point", &object).GetTransform().SetPosition(at);
+        }
+    }
+    RunFrames();
+    ASSERT_EQ(line->PositionCount(), 9);
+    EXPECT_EQ(line->positions.back(), Vec3(2, 0, 2));
+    EXPECT_FLOAT_EQ(line->startWidth, 0.1f);
+    EXPECT_FLOAT_EQ(line->endWidth, 0.3f);
 }
 
 TEST(LineSmootherTest, AddsCurvePointsBetweenNeighboursThatAreAtLeastTwoSegmentsApart) {
