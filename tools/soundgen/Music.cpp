@@ -37,6 +37,7 @@ void Pad(Buffer& buffer, double start, Chord chord) {
                  .attack = 0.25,
                  .decay = 3,
                  .length = bar + 0.3,
+                 .release = 0.45,
                  .level = 0.16f,
                  .harmonics = {1, 0.35f, 0.12f},
                  .vibrato = 0.0025});
@@ -51,6 +52,7 @@ void Bass(Buffer& buffer, double start, Chord chord) {
                  .attack = 0.005,
                  .decay = 0.3,
                  .length = 0.45,
+                 .release = 0.08,
                  .level = 0.45f,
                  .harmonics = {1, 0.45f, 0.2f, 0.08f}});
     }

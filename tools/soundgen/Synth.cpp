@@ -50,7 +50,7 @@ void AddTone(Buffer& buffer, double start, const Tone& tone) {
         double frequency = tone.frequency * (1 - tone.glide * progress);
         frequency *= 1 + tone.vibrato * std::sin(2 * pi * vibratoRate * t);
         const double attack = std::min(1.0, t / tone.attack);
-        const double release = std::min(1.0, (tone.length - t) / endFade);
+        const double release = std::min(1.0, (tone.length - t) / std::max(tone.release, endFade));
         double value = 0;
         for (std::size_t h = 0; h < tone.harmonics.size(); ++h) {
             const double partial = frequency * double(h + 1);

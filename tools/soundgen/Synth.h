@@ -38,7 +38,8 @@ struct Tone {
     double frequency = 440;
     double attack = 0.004;
     double decay = 0.2;
-    double length = 0.5;  // ends with a short fade here
+    double length = 0.5;
+    double release = 0.006;  // the fade that ends it, within its length
     float level = 1;
     // Amplitudes of the harmonics 1, 2, 3...; higher ones also decay faster, as in a plucked or struck body.
     std::vector<float> harmonics{1};
