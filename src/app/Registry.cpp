@@ -1,11 +1,16 @@
 #include "app/Registry.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localization.h"
 #include "framework/assets/AssetsTypes.h"
+#include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "platform/desktop/DeviceFile.h"
 #include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
 
@@ -20,6 +25,25 @@ void RegisterEverything() {
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
     RegisterPresentationTypes();
+}
+
+}  // namespace Pelmora
+
+namespace Pelmora {
+
+namespace {
+
+constexpr const char* bootScene = "Boot";
+
+}  // namespace
+
+void StartGame() {
+    RegisterEverything();
+    const std::string locale = Desktop::DeviceLocale();
+    Culture::SetCurrent(locale);
+    Localization::Start(locale);
+    Core::SetUpWhenLoaded(bootScene);
+    Scenes::Load(bootScene);
 }
 
 }  // namespace Pelmora

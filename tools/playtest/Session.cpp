@@ -17,7 +17,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Interface.h"
-#include "framework/core/Core.h"
 #include "playtest/Controls.h"
 #include "playtest/StateQuery.h"
 
@@ -88,9 +87,7 @@ bool Session::IsOver() const {
 void Session::Boot() {
     if (booted) return;
     booted = true;
-    RegisterEverything();
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    StartGame();
     RunFrame();
 }
 

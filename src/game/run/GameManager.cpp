@@ -39,7 +39,7 @@ std::string BonusWorldSceneName(int id) {
 }  // namespace
 
 void GameManager::Bind(Fields& fields) {
-    PELMORA_BIND(fields, cars, forcedLevel, useAvatars, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
+    PELMORA_BIND(fields, cars, forcedLevel, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
                  uiDisableMainComponents, uiDisableQteComponent, uiDisableLevelCompleteTween,
                  uiDisableProgressBarBoostAdditionalText, uiCountdownDurationTimescale, enableCameraTrackFlyby,
                  enableCameraTrackFlybyOnlyOnce, levelsDisableRoadLineRenderer, levelsAvailable, worldAmount,
@@ -49,6 +49,7 @@ void GameManager::Bind(Fields& fields) {
 
 void GameManager::OnCreate() {
     instance = this;
+    qteFinish.Subscribe(this, [this](QteResult grade) { lastRun.grade = grade; });
     Initialize();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -170,6 +171,9 @@ void GameManager::EnableControllers() {
 }
 
 void GameManager::StartGame() {
+    lastRun = {};
+    startedAt = Time::Now();
+    landedAt = 0;
     RunLinks::SendLevelStart(currentLevel);
     onGameStarted.Raise();
     gameStarted = true;
@@ -187,6 +191,7 @@ void GameManager::WatchSpeed() {
     const float velocity = Length(playerRigidbody->Velocity());
     averageVelocity = averageVelocity == 0 ? velocity : (velocity + averageVelocity) / 2;
     if (averageVelocity <= restingSpeed) {
+        RecordRest();
         CallLater(finishDelay, &GameManager::GameFinish);
         checkVelocity = false;
     }
@@ -200,6 +205,7 @@ void GameManager::GameFinish() {
 }
 
 void GameManager::GameFail() {
+    lastRun.failed = true;
     gamePrepared = false;
     gameStarted = false;
     averageVelocity = 0;
@@ -213,7 +219,21 @@ void GameManager::RestartAfterTime() {
 }
 
 void GameManager::FinishLineReached() {
+    lastRun.finishReached = true;
     onFinishLineReached.Raise();
+}
+
+void GameManager::PlayerLanded() {
+    landedAt = Time::Now();
+}
+
+void GameManager::RecordRest() {
+    const double now = Time::Now();
+    lastRun.seconds = float(now - startedAt);
+    lastRun.secondsAfterLanding = landedAt > 0 ? float(now - landedAt) : 0;
+    lastRun.jumpShare = DistanceCounter::instance ? DistanceCounter::instance->GetJumpDistancePercentage() : 0;
+    // A single player has no place until the result draws one.
+    lastRun.place = placeCounter && !onePlayer ? placeCounter->placeDisplay : 0;
 }
 
 void GameManager::ShowNosBar() {

@@ -1,5 +1,7 @@
 #include "sdk/game/FnkSDKWrapper.h"
 
+#include "game/settings/RemoteParameters.h"
+
 namespace Pelmora {
 
 std::string FnkSDKWrapper::GetRemoteParameter(const std::string& /*key*/) {
@@ -17,5 +19,9 @@ void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/) {
 
 void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/,
                               const std::map<std::string, std::string>& /*parameters*/) {}
+
+bool FnkSDKWrapper::IsInReview() {
+    return RemoteParameters::GetParameter("REVIEW_MODE", false);
+}
 
 }  // namespace Pelmora

@@ -18,6 +18,9 @@ public:
     // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
     static void SendEvent(const std::string& eventName);
     static void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
+
+    // The remote switch "REVIEW_MODE": the store is reviewing this build.
+    static bool IsInReview();
 };
 
 }  // namespace Pelmora
