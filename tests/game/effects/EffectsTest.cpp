@@ -91,6 +91,32 @@ TEST_F(EffectsTest, TheStartBarrierOpensAtTheStartAndClosesAtReset) {
     EXPECT_NEAR(SignedAngle(arm->LocalEuler().z), 0, 0.01f);
 }
 
+TEST_F(EffectsTest, RaysTurnSteadilyAndBreatheUntilDisabled) {
+    RaysAnimation* rays = nullptr;
+    {
+        Construction building;
+        rays = &SceneObject::Create("Rays").Add<RaysAnimation>();
+    }
+    Transform& container = rays->GetTransform();
+    const auto turned = [&] { return container.Euler().z; };
+    RunSeconds(1.25f);
+    EXPECT_NEAR(turned(), 90, 0.5f);
+    RunSeconds(1.25f);
+    EXPECT_NEAR(container.LocalScale().x, rays->initialScale, 1e-3f);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(container.LocalScale().x, 1, 1e-3f);
+    RunSeconds(2.5f);  // one turn and a half, and a breath in again
+    EXPECT_NEAR(turned(), 180, 0.5f);
+    EXPECT_NEAR(container.LocalScale().x, rays->initialScale, 1e-3f);
+    RunSeconds(1.25f);
+    EXPECT_NEAR(turned(), 270, 0.5f);
+
+    rays->SetEnabled(false);
+    const Quat stopped = container.Rotation();
+    RunSeconds(1);
+    EXPECT_EQ(container.Rotation(), stopped);
+}
+
 TEST_F(EffectsTest, AFlipBookShowsEachSpriteForItsFramesAndMayDestroyItself) {
     struct Case {
         bool loop;
