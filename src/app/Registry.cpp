@@ -7,6 +7,7 @@
 #include "framework/assets/AssetsTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DeviceFile.h"
@@ -25,6 +26,7 @@ void RegisterEverything() {
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
+    RegisterPresentationTypes();
     RegisterScenesAndTemplates();
     RegisterBootScene();
 }
