@@ -6,18 +6,21 @@
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
+#include "game/run/GameResultState.h"
+#include "game/run/HoldIndicatorController.h"
 #include "game/run/InitializationController.h"
 #include "game/run/PlaceCounter.h"
 #include "game/vehicle/PlayerManager.h"
 #include "game/vehicle/PlayersDataController.h"
 #include "game/vehicle/WheelVehicle.h"
+#include "game/vehicle/Wheel_rotation.h"
 
 namespace Pelmora {
 
 void RegisterRunTypes() {
     ComponentTypes::Register<InitializationController, GameManager, LevelManager, QTETrigger, DistanceCounter,
-                             PlaceCounter, BestJumpController, PlayerManager, PlayersDataController,
-                             VehicleBehaviour::WheelVehicle>();
+                             PlaceCounter, BestJumpController, HoldIndicatorController, GameResultState, PlayerManager,
+                             PlayersDataController, VehicleBehaviour::WheelVehicle, Wheel_rotation>();
 }
 
 }  // namespace Pelmora
