@@ -8,11 +8,13 @@
 #include "framework/consent/ConsentTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DesktopAdvertisingIdentifier.h"
 #include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
+#include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
@@ -28,14 +30,10 @@ void RegisterEverything() {
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
+    RegisterPresentationTypes();
     RegisterScenesAndTemplates();
+    RegisterBootScene();
 }
-
-namespace {
-
-constexpr const char* bootScene = "Boot";
-
-}  // namespace
 
 void StartGame() {
     RegisterEverything();
@@ -44,8 +42,8 @@ void StartGame() {
     Localization::Start(locale);
     Desktop::InstallPrivacyPopup();
     Desktop::InstallAdvertisingIdentifier();
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    Ambrel::Core::SetUpWhenLoaded(bootSceneName);
+    Scenes::Load(bootSceneName);
 }
 
 }  // namespace Pelmora
