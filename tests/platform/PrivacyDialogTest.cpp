@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Display.h"
 #include "engine/core/Time.h"
@@ -36,10 +36,10 @@ protected:
 
     void ShowPopup(bool pause, const std::string& privacyUrl) {
         CallStatic(popupClass, "ConfigureTosAndPrivacyPolicyPopup", {pause});
-        CallStatic(popupClass, "ShowTosAndPrivacyPolicyPopup",
-                   {std::string("Notice"), std::string("Read and accept."), std::string("Terms"),
-                    std::string("Privacy"), std::string("Accept"), std::string("https://example.com/terms"),
-                    privacyUrl});
+        CallStatic(
+            popupClass, "ShowTosAndPrivacyPolicyPopup",
+            {std::string("Notice"), std::string("Read and accept."), std::string("Terms"), std::string("Privacy"),
+             std::string("Accept"), std::string("https://example.com/terms"), privacyUrl});
         RunFrames(2);
     }
 

@@ -20,6 +20,14 @@ void RegisterScriptedViews() {
 }
 
 std::shared_ptr<IConsentService> ConsentTest::StartCore(const std::string& nodes) {
+    return Start(Config::ConfigTools::LoadConfig("{" + nodes + "}"));
+}
+
+std::shared_ptr<IConsentService> ConsentTest::StartShippedCore() {
+    return Start(Config::ConfigTools::LoadConfig());
+}
+
+std::shared_ptr<IConsentService> ConsentTest::Start(std::shared_ptr<Config::Config> config) {
     // The lists of types are the process's; a restart finds them filled.
     static const bool registered = [] {
         RegisterFrameworkCoreTypes();
@@ -28,7 +36,7 @@ std::shared_ptr<IConsentService> ConsentTest::StartCore(const std::string& nodes
         return true;
     }();
     (void)registered;
-    Core::Initializer().config = Config::ConfigTools::LoadConfig("{" + nodes + "}");
+    Core::Initializer().config = std::move(config);
     std::optional<bool> started;
     Core::Initialize([&](bool result) { started = result; });
     EXPECT_TRUE(RunUntil([&] { return started.has_value(); }));

@@ -61,6 +61,8 @@ protected:
 
     // Starts Core on a document holding the given configuration nodes, and waits for it.
     std::shared_ptr<IConsentService> StartCore(const std::string& nodes);
+    // The same on the shipped document.
+    std::shared_ptr<IConsentService> StartShippedCore();
     void StopCore();
 
     // Asks, and runs frames until the ask ends.
@@ -68,6 +70,9 @@ protected:
 
     std::shared_ptr<IConsentService> service;
     std::vector<ConsentTypeStatus> changes;
+
+private:
+    std::shared_ptr<IConsentService> Start(std::shared_ptr<Config::Config> config);
 };
 
 }  // namespace Ambrel::Privacy
