@@ -6,9 +6,8 @@ namespace Ambrel::Privacy {
 
 namespace {
 
-Pelmora::Routine Await(std::shared_ptr<IConsentService> service, ConsentType mask,
-                       std::shared_ptr<std::optional<ConsentViewResult>> result) {
-    *result = co_await service->AskForConsentAsync(mask);
+Pelmora::Routine Await(Pelmora::Task<ConsentViewResult> ask, std::shared_ptr<std::optional<ConsentViewResult>> result) {
+    *result = co_await std::move(ask);
 }
 
 }  // namespace
@@ -55,9 +54,9 @@ void ConsentTest::StopCore() {
     if (Core::IsInitialized()) Core::ShutDown(true);
 }
 
-ConsentViewResult ConsentTest::Ask(ConsentType mask) {
+ConsentViewResult ConsentTest::Finish(Pelmora::Task<ConsentViewResult> ask) {
     auto result = std::make_shared<std::optional<ConsentViewResult>>();
-    Pelmora::Routines::Start(nullptr, Await(service, mask, result));
+    Pelmora::Routines::Start(nullptr, Await(std::move(ask), result));
     EXPECT_TRUE(RunUntil([&] { return result->has_value(); }, 5));
     return result->value_or(ConsentViewResult::Failure("the ask never ended"));
 }

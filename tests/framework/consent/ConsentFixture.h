@@ -65,8 +65,9 @@ protected:
     std::shared_ptr<IConsentService> StartShippedCore();
     void StopCore();
 
-    // Asks, and runs frames until the ask ends.
-    ConsentViewResult Ask(ConsentType mask);
+    // Runs frames until the ask ends.
+    ConsentViewResult Finish(Pelmora::Task<ConsentViewResult> ask);
+    ConsentViewResult Ask(ConsentType mask) { return Finish(service->AskForConsentAsync(mask)); }
 
     std::shared_ptr<IConsentService> service;
     std::vector<ConsentTypeStatus> changes;

@@ -136,6 +136,29 @@ TEST_F(ConsentServiceTest, WithoutViewsOrStoreNothingIsAskedOrKept) {
     service->SetConsentStatus(PrivacyPolicy, Granted);
     EXPECT_EQ(service->GetConsentStatus(PrivacyPolicy), Unknown);
     EXPECT_EQ(Ask(PrivacyPolicy).Error(), "Unable to ask for consent. Unsupported consent type.");
+    EXPECT_EQ(Finish(service->OpenConsentManagementAsync()).Error(), "Configuration consent view is not configured.");
+}
+
+TEST_F(ConsentServiceTest, TheManagementViewReviewsEveryType) {
+    viewScripts = {{"Test.View1", {.supported = PrivacyPolicy, .answer = Denied}}};
+    StartCore(R"("consent": {
+        "consentTypeViewConfigurations": [{"consentType": "PrivacyPolicy", "consentViewTypeName": "Test.View1"}],
+        "consentManagementViewTypeName": "Test.View1",
+        "consentStatusDataTypeName": "Ambrel.Privacy.Data.StoredSettingsConsentStatusData"
+    })");
+    service->SetConsentStatus(Analytics, Granted);
+    const auto result = Finish(service->OpenConsentManagementAsync());
+    ASSERT_FALSE(result.Failed()) << result.Error();
+    ASSERT_EQ(viewShows.size(), 1u);
+    EXPECT_EQ(viewShows[0].statuses, (ConsentTypeStatuses{{PrivacyPolicy, Unknown},
+                                                          {Analytics, Granted},
+                                                          {Profiling, Unknown},
+                                                          {AdvertisingIdentifier, Denied},
+                                                          {Over16YearsOld, Unknown}}));
+    // Everything but the identifier, which follows the device, is now denied.
+    EXPECT_EQ(changes,
+              (ConsentTypeStatuses{
+                  {PrivacyPolicy, Denied}, {Analytics, Denied}, {Profiling, Denied}, {Over16YearsOld, Denied}}));
 }
 
 }  // namespace
