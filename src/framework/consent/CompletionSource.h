@@ -28,8 +28,10 @@ private:
         std::optional<T> result;
     };
 
+    // The wait is a local, for the reason given in Routine.h.
     static Pelmora::Task<T> WaitFor(std::shared_ptr<State> state) {
-        co_await Pelmora::Wait::Until([state] { return state->result.has_value(); });
+        auto arrived = Pelmora::Wait::Until([state] { return state->result.has_value(); });
+        co_await arrived;
         co_return *state->result;
     }
 
