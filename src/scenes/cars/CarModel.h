@@ -16,7 +16,7 @@ struct CarPart {
     enum class Shape { Profile, Box, Cylinder };
     Shape shape = Shape::Box;
 
-    std::vector<Vec2> sideView;  // Profile: its outline as [z, y] points, counter-clockwise seen from the left
+    std::vector<Vec2> sideView;  // Profile: its outline as [z, y] points, counter-clockwise drawn with z to the right
     float width = 1;             // Profile: m across
     Vec3 size{1};                // Box: m; Cylinder: radius, length along x and unused
     Vec3 at{0};                  // the middle of a box or cylinder; a profile's middle across is at.x

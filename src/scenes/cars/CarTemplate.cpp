@@ -16,7 +16,7 @@ namespace Pelmora {
 
 namespace {
 
-constexpr int wheelSides = 14;
+constexpr int wheelSides = 12;
 constexpr float rimShare = 0.62f;          // of the wheel's radius
 constexpr float tyreBevel = 0.06f;         // m
 constexpr float restingLoadShare = 0.25f;  // of the car's weight on each wheel
@@ -39,12 +39,11 @@ void AddPart(MeshBuilder& mesh, const CarPart& part, float side) {
 SharedMesh BuildWheel(const CarWheels& wheels, float side) {
     MeshBuilder mesh("Wheel");
     mesh.AddCylinder({0, 0, 0}, wheels.radius, wheels.width, wheelSides, wheels.tyre, tyreBevel);
-    mesh.AddCylinder({side * 0.02f, 0, 0}, wheels.radius * rimShare, wheels.width + 0.02f, wheelSides / 2 * 2,
-                     wheels.rim, 0.03f);
+    mesh.AddCylinder({side * 0.02f, 0, 0}, wheels.radius * rimShare, wheels.width + 0.02f, wheelSides, wheels.rim);
     // Spokes, so that the turning shows.
-    for (int spoke = 0; spoke < 3; ++spoke) {
+    for (int spoke = 0; spoke < 2; ++spoke) {
         mesh.AddBox({side * (wheels.width * 0.5f + 0.015f), 0, 0}, {0.02f, wheels.radius * rimShare * 1.9f, 0.07f},
-                    wheels.tyre, AngleAxis(float(spoke) * 60, Axis::right));
+                    wheels.tyre, AngleAxis(float(spoke) * 90, Axis::right));
     }
     return mesh.Build();
 }

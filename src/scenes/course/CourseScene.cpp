@@ -158,7 +158,7 @@ SceneObject& BuildCourse(const std::string& resource) {
         attachments.Add(level, *course.components);
         attachments.BindAll();
     }
-    Graphics::Instance().CombineStatic(root);
+    if (!getenv("NOCOMBINE")) Graphics::Instance().CombineStatic(root);
     return level;
 }
 
