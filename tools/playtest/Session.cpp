@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -14,7 +15,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/Scenes.h"
-#include "framework/core/Core.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Interface.h"
+#include "playtest/Controls.h"
 #include "playtest/StateQuery.h"
 
 namespace Pelmora::Playtest {
@@ -57,6 +60,7 @@ const std::map<std::string, Session::Command>& Session::Commands() {
         {"wait", &Session::Wait},
         {"wait-real", &Session::WaitReal},
         {"until", &Session::Until},
+        {"tap", &Session::Tap},
         {"expect", &Session::Expect},
         {"press", &Session::Press},
         {"release", &Session::Release},
@@ -83,9 +87,7 @@ bool Session::IsOver() const {
 void Session::Boot() {
     if (booted) return;
     booted = true;
-    RegisterEverything();
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    StartGame();
     RunFrame();
 }
 
@@ -94,7 +96,7 @@ void Session::RunFrame() {
 }
 
 void Session::RunFor(double seconds) {
-    const auto frames = static_cast<long>(seconds * options.framesPerSecond + 0.5);
+    const long frames = std::lround(seconds * options.framesPerSecond);
     for (long frame = 0; frame < frames && !IsOver(); ++frame) RunFrame();
 }
 
@@ -103,7 +105,11 @@ Json Session::State() const {
     Json scenes = Json::Array{};
     for (const std::string& name : Scenes::LoadedNames()) scenes.Append(name);
     state.Set("scenes", std::move(scenes));
+    Json texts = Json::Array{};
+    for (const std::string& text : Interface::VisibleTexts()) texts.Append(text);
+    state.Set("texts", std::move(texts));
     state.Set("objects", Scenes::ObjectCount());
+    state.Set("tweens", Tweens::Count());
     return state;
 }
 
@@ -164,6 +170,27 @@ void Session::Expect(const std::vector<std::string>& arguments) {
     if (!FieldMatches(field, arguments[1])) {
         throw CommandFailed(Format("{} is {}, not {}", arguments[0], field.Dump(), arguments[1]));
     }
+}
+
+void Session::Tap(const std::vector<std::string>& arguments) {
+    ExpectCount(arguments, 1, 1);
+    SceneObject* control = FindControl(arguments[0]);
+    if (!control) throw CommandFailed(Format("there is no control {}", arguments[0]));
+    if (!Interface::IsVisible(*control)) {
+        Interface::ScrollIntoView(*control);
+        RunFrame();
+    }
+    if (!Interface::IsVisible(*control)) throw CommandFailed(Format("{} is not visible", arguments[0]));
+    if (!Interface::IsReachable(*control)) {
+        const SceneObject* cover = Interface::ObjectAt(Interface::ScreenCenter(*control));
+        throw CommandFailed(
+            Format("{} is covered by {}", arguments[0], cover ? cover->name : "nothing that can be touched"));
+    }
+    const Vec2 point = Interface::ScreenCenter(*control);
+    InputFeed::PointerDown(point);
+    RunFrame();
+    InputFeed::PointerUp(point);
+    RunFrame();
 }
 
 void Session::Press(const std::vector<std::string>& arguments) {

@@ -58,6 +58,7 @@ private:
     void WaitReal(const std::vector<std::string>& arguments);
     void Until(const std::vector<std::string>& arguments);
     void Expect(const std::vector<std::string>& arguments);
+    void Tap(const std::vector<std::string>& arguments);
     void Press(const std::vector<std::string>& arguments);
     void Release(const std::vector<std::string>& arguments);
     void KeyCommand(const std::vector<std::string>& arguments);

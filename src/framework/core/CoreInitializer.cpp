@@ -24,8 +24,10 @@ std::string Joined(const std::vector<std::string>& names) {
 }  // namespace
 
 std::shared_ptr<ServicesFacadeConfig> CoreInitializer::FacadeConfig() {
-    if (!servicesFacadeConfig && config) {
+    // The node belongs to the configuration it was read from.
+    if (config && (!servicesFacadeConfig || facadeConfigSource.lock() != config)) {
         servicesFacadeConfig = config->GetDeserializedPropertyTree<ServicesFacadeConfig>(servicesFacadeKey);
+        facadeConfigSource = config;
     }
     return servicesFacadeConfig ? servicesFacadeConfig : std::make_shared<ServicesFacadeConfig>();
 }
@@ -119,44 +121,41 @@ bool CoreInitializer::PlanServices() {
     }
 
     bool failed = false;
-    const auto find = [&all](const std::string& name) -> const ServiceInitializer* {
-        for (const auto& service : all) {
-            if (service.Matches(name)) return &service;
+    // Services are told apart by their place in the list: a class may serve a role and also be discovered.
+    const auto find = [&all](const std::string& name) -> std::optional<std::size_t> {
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            if (all[index].Matches(name)) return index;
         }
-        return nullptr;
+        return std::nullopt;
     };
-    std::map<std::string, std::vector<std::string>> dependencies;
-    std::vector<std::string> names;
-    for (const auto& service : all) {
-        names.push_back(service.type->info.name);
-        auto& waitsFor = dependencies[service.type->info.name];
+    std::vector<std::vector<std::size_t>> dependencies(all.size());
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        order.push_back(index);
         std::vector<std::string> missing;
-        for (const auto& name : service.required) {
-            if (const auto* match = find(name)) {
-                waitsFor.push_back(match->type->info.name);
+        for (const auto& name : all[index].required) {
+            if (const auto match = find(name)) {
+                dependencies[index].push_back(*match);
             } else {
                 missing.push_back(name);
             }
         }
-        for (const auto& name : service.initializeAfter) {
-            if (const auto* match = find(name)) waitsFor.push_back(match->type->info.name);
+        for (const auto& name : all[index].initializeAfter) {
+            if (const auto match = find(name)) dependencies[index].push_back(*match);
         }
         if (!missing.empty()) {
             Log::ErrorFormat(
                 "Cannot Initialize Core. Following services required by '{0}' service are missing: {1}. Check Service "
                 "Facade Config and / or install missing services.",
-                service.type->info.name, Joined(missing));
+                all[index].type->info.name, Joined(missing));
             failed = true;
         }
     }
     const auto sorted = ExtensionMethods::TopologicalSort(
-        names, [&dependencies](const std::string& name) { return dependencies[name]; }, true);
+        order, [&dependencies](std::size_t index) { return dependencies[index]; }, true,
+        [&all](std::size_t index) { return all[index].type->info.name; });
     services.clear();
-    for (const auto& name : sorted) {
-        auto at =
-            std::find_if(all.begin(), all.end(), [&](const auto& service) { return service.type->info.name == name; });
-        services.push_back(std::move(*at));
-    }
+    for (const std::size_t index : sorted) services.push_back(std::move(all[index]));
     return !failed;
 }
 

@@ -95,6 +95,7 @@ private:
     std::size_t currentlyInitializedServiceIndex = 0;
     bool clearInstancesOnFinish = false;
     std::shared_ptr<ServicesFacadeConfig> servicesFacadeConfig;
+    std::weak_ptr<Config::Config> facadeConfigSource;
     bool initialized = false;
     bool initializing = false;
     bool deinitializing = false;

@@ -16,8 +16,10 @@ namespace Ambrel::ExtensionMethods {
 
 // Orders `source` so that every item follows all of its dependencies; unrelated items keep their order. A cycle
 // throws std::logic_error "Cyclic dependency found on item '{0}'" when `throwOnCycle`, and is otherwise cut.
-template <class T, class Dependencies>
-std::vector<T> TopologicalSort(const std::vector<T>& source, Dependencies dependencies, bool throwOnCycle) {
+// `nameOf` gives an item's text for the message.
+template <class T, class Dependencies, class NameOf>
+std::vector<T> TopologicalSort(const std::vector<T>& source, Dependencies dependencies, bool throwOnCycle,
+                               NameOf nameOf) {
     std::vector<T> sorted;
     std::set<T> visited;
     std::set<T> appended;
@@ -27,11 +29,16 @@ std::vector<T> TopologicalSort(const std::vector<T>& source, Dependencies depend
             sorted.push_back(item);
             appended.insert(item);
         } else if (!appended.contains(item) && throwOnCycle) {
-            throw std::logic_error(Utility::Format("Cyclic dependency found on item '{0}'", item));
+            throw std::logic_error(Utility::Format("Cyclic dependency found on item '{0}'", nameOf(item)));
         }
     };
     for (const T& item : source) visit(item);
     return sorted;
+}
+
+template <class T, class Dependencies>
+std::vector<T> TopologicalSort(const std::vector<T>& source, Dependencies dependencies, bool throwOnCycle) {
+    return TopologicalSort(source, dependencies, throwOnCycle, [](const T& item) -> const T& { return item; });
 }
 
 // Fisher-Yates on the engine's random generator.

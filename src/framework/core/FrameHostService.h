@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
@@ -37,17 +38,17 @@ public:
     // Calls `method` on the first frame at which `seconds` of scaled time have passed; 0 means the next frame. A
     // second request for the same call replaces the first.
     template <class T>
-    void InvokeAfter(T* owner, void (T::*method)(), float seconds) {
+    void InvokeAfter(std::type_identity_t<T>* owner, void (T::*method)(), float seconds) {
         Schedule(
             DelayedCallKey::Of(owner, method), [owner, method] { (owner->*method)(); }, seconds, false);
     }
     template <class T>
-    void InvokeAfterRealtime(T* owner, void (T::*method)(), float seconds) {
+    void InvokeAfterRealtime(std::type_identity_t<T>* owner, void (T::*method)(), float seconds) {
         Schedule(
             DelayedCallKey::Of(owner, method), [owner, method] { (owner->*method)(); }, seconds, true);
     }
     template <class T>
-    void CancelInvokeAfter(T* owner, void (T::*method)()) {
+    void CancelInvokeAfter(std::type_identity_t<T>* owner, void (T::*method)()) {
         Cancel(DelayedCallKey::Of(owner, method));
     }
 
@@ -64,7 +65,7 @@ protected:
 // frame's FrameUpdated handlers.
 class FrameHostComponent : public Pelmora::Component {
 public:
-    IFrameHostService* service = nullptr;
+    Pelmora::Ref<IFrameHostService> service;
 
 protected:
     void OnFrame() override;
@@ -80,6 +81,8 @@ public:
     static constexpr const char* hostObjectName = "FrameHost";
 
     FrameHostService();
+    // A service that goes without being deinitialized takes its host object with it.
+    ~FrameHostService() override;
 
     Pelmora::RoutineHandle StartRoutine(Pelmora::Routine routine, Pelmora::Action finished = {}) override;
     void StopRoutine(const Pelmora::RoutineHandle& routine) override;

@@ -24,17 +24,20 @@ bool NeedsUnicodeEscape(std::uint32_t code) {
            (code >= 0xFFF0 && code <= 0xFFFF);
 }
 
-// The code point of the UTF-8 sequence at `at`, and its length; a malformed byte stands for itself with length 1.
+// The code point of the UTF-8 sequence at `at`, and its length. A byte that does not begin a well-formed shortest
+// sequence stands for itself with length 1, so that it is copied as it is.
 std::pair<std::uint32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t at) {
+    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
     const unsigned char lead = byte(0);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     if (length == 1 || at + length > text.size()) return {lead, 1};
     std::uint32_t code = lead & (0x3F >> (length - 1));
     for (std::size_t offset = 1; offset < length; ++offset) {
         if ((byte(offset) & 0xC0) != 0x80) return {lead, 1};
         code = (code << 6) | (byte(offset) & 0x3F);
     }
+    if (code < smallest[length] || code > 0x10FFFF) return {lead, 1};
     return {code, length};
 }
 

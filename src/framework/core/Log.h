@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <version>
+#if defined(__cpp_lib_source_location)
 #include <source_location>
+#endif
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,16 +66,27 @@ inline constexpr std::string_view processConsoleOutputType = "Ambrel.FilteredLog
 
 namespace Ambrel {
 
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+// Where a compiler's library lacks it: the function's plain name only.
+struct SourceLocation {
+    static constexpr SourceLocation current(const char* function = __builtin_FUNCTION()) { return {function}; }
+    constexpr const char* function_name() const { return function; }
+    const char* function = "";
+};
+#endif
+
 // A value that carries the place in the code it was written at, so that a line's categories come from its caller.
 template <class T>
 struct Located {
     template <class U>
     requires std::constructible_from<T, const U&> Located(const U& value,
-                                                          std::source_location where = std::source_location::current())
+                                                          SourceLocation where = SourceLocation::current())
         : value(value), where(where) {}
 
     T value;
-    std::source_location where;
+    SourceLocation where;
 };
 
 // The framework's logger. Each line has a severity, a priority (0 unless given) and the categories of the function
@@ -136,14 +150,14 @@ public:
 
     // Decided on the default configuration: the first installed one that replaces the built-in output, else that.
     static bool CanDisplayLog(Severity severity, Priority priority = 0,
-                              std::source_location where = std::source_location::current());
+                              SourceLocation where = SourceLocation::current());
     // Decided on the installed configuration made from `config`; false when it is not installed.
     static bool CanDisplayLog(const FilteredLogger::ILoggerOutputConfig& config, Severity severity,
-                              Priority priority = 0, std::source_location where = std::source_location::current());
+                              Priority priority = 0, SourceLocation where = SourceLocation::current());
 
     // Writes one line whose categories are given; the generated ones follow them.
     static void Write(Severity severity, Priority priority, const Builder& message, std::vector<std::string> categories,
-                      std::source_location where);
+                      SourceLocation where);
 
     // The dotted categories of the function at `where`, outermost first: "Ambrel", "Ambrel.Privacy",
     // "Ambrel.Privacy.ConsentService", "Ambrel.Privacy.ConsentService.Initialize".

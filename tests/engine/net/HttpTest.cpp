@@ -99,6 +99,16 @@ TEST_F(HttpTest, OnlyWebAddressesAreSpoken) {
     }
 }
 
+TEST_F(HttpTest, UntrustedCertificatesAreRefused) {
+    LoopbackServer secure(LoopbackServer::Scheme::UntrustedHttps);
+    secure.Serve("/hello", "secret");
+    const auto response = Exchange({.url = secure.Url("/hello")});
+    EXPECT_EQ(response.failure, HttpFailure::Network);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(secure.RequestCount("/hello"), 0);
+}
+
 TEST_F(HttpTest, SendsMethodHeadersAndBody) {
     server.Serve("/post", "{\"ok\":true}", "application/json");
     const auto response = Exchange({.method = "POST",
@@ -123,11 +133,11 @@ TEST_F(HttpTest, StallsAndSlowAnswersTimeOut) {
 }
 
 TEST_F(HttpTest, AnswerThatKeepsComingNeverStalls) {
-    server.Trickle("/slow", std::string(30, 't'), 30ms);
-    const auto outcome = Send({.url = server.Url("/slow"), .stallTimeout = 300ms});
+    server.Trickle("/slow", std::string(40, 't'), 50ms);
+    const auto outcome = Send({.url = server.Url("/slow"), .stallTimeout = 500ms});
     ASSERT_TRUE(RunUntil([&] { return outcome->response.has_value(); }));
     EXPECT_TRUE(outcome->response->Answered());
-    EXPECT_EQ(outcome->response->body, std::string(30, 't'));
+    EXPECT_EQ(outcome->response->body, std::string(40, 't'));
     ASSERT_FALSE(outcome->progress.empty());
     EXPECT_TRUE(std::ranges::is_sorted(outcome->progress));
     EXPECT_EQ(outcome->progress.back(), 1.0f);

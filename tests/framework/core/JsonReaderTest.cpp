@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/Resources.h"
 #include "framework/core/Json.h"
 
 namespace Ambrel::Serialization::Json {
@@ -93,6 +94,25 @@ TEST(JsonReader, KeepsAKeyAsOneKindOfEntryWhenItRepeats) {
     EXPECT_EQ(tree->GetValue("a/b"), "2");
     EXPECT_FALSE(tree->ContainsPropertyTreeKey("c"));
     EXPECT_EQ(tree->GetValue("c"), "3");
+}
+
+// What fuzzing found: each document, once read, writes back to text that reads to the same tree.
+TEST(JsonReader, KeepsFoundDocumentsStableThroughAWriteAndARead) {
+    const auto names = Pelmora::Resources::List("tests/framework/json");
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        const auto text = Pelmora::Resources::Read("tests/framework/json/" + name);
+        ASSERT_TRUE(text) << name;
+        std::shared_ptr<PropertyTree> tree;
+        try {
+            tree = Json::GetPropertyTreeFromJson(*text);
+        } catch (const InvalidJsonFormatException&) {
+            continue;
+        }
+        if (!tree) continue;
+        const std::string written = Json::GetJsonFromPropertyTree(*tree);
+        EXPECT_EQ(RoundTrip(written), written) << name;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(JsonWriter, EscapesWhatTheFormatEscapes) {
         {"\"/\xE2\x80\xA8", "\\\"\\/\\u2028"},
         {"\\\b\t\n\f\r", "\\\\\\b\\t\\n\\f\\r"},
         {std::string_view("\x01\x1f\x7f", 3), "\\u0001\\u001f\\u007f"},
-        {"\xC2\xAD\xD8\x80\xE2\x80\x8B\xE2\x80\x8C\xEF\xBB\xBF\xEF\xBF\xBF", "\\u00ad\\u0600\xE2\x80\x8B\\u200c\\ufeff\\uffff"},
+        {"\xC2\xAD\xD8\x80\xE2\x80\x8B\xE2\x80\x8C\xEF\xBB\xBF\xEF\xBF\xBF",
+         "\\u00ad\\u0600\xE2\x80\x8B\\u200c\\ufeff\\uffff"},
         {"\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9\xF0\x9F\x98\x80"},
     };
     for (const auto& [text, escaped] : cases) EXPECT_EQ(Json::Escape(text), escaped) << text;
@@ -107,9 +108,9 @@ TEST(JsonSerializer, ReadsFieldsByNameOrAliasAndSkipsWhatItCannotParse) {
         R"({"note":"by name","count":"x","small":300,"paid":"TRUE","flavour":"Sour","written":1,"unknown":5,"price":"1,250.5"})");
     ASSERT_TRUE(order);
     EXPECT_EQ(order->note, "by name");
-    EXPECT_EQ(order->count, 0);    // not a number
-    EXPECT_EQ(order->small, 0);    // out of range
-    EXPECT_TRUE(order->paid);      // any letter case
+    EXPECT_EQ(order->count, 0);  // not a number
+    EXPECT_EQ(order->small, 0);  // out of range
+    EXPECT_TRUE(order->paid);    // any letter case
     EXPECT_EQ(order->flavour, Flavour::Sour);
     EXPECT_EQ(order->written, Flavour::Sour);
     EXPECT_DOUBLE_EQ(order->price, 1250.5);

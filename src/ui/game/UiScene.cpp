@@ -1,0 +1,25 @@
+#include "ui/game/UiScene.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Scenes.h"
+#include "game/settings/ProjectConstants.h"
+#include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/screens/UIScreenIntro.h"
+#include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/tweens/UITweensGame.h"
+#include "ui/game/tweens/UITweensResult.h"
+#include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UIUpgradeButton.h"
+#include "ui/game/widgets/UIUpgradesController.h"
+#include "ui/game/widgets/UIVirtualCurrency.h"
+
+namespace Pelmora {
+
+void RegisterUiScene() {
+    ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
+                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter>();
+    Scenes::Register(ProjectConstants::sceneNameUi, [] { Layout::Load("ui/ui.json"); });
+}
+
+}  // namespace Pelmora
