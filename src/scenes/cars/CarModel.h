@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/io/DataNode.h"
+#include "engine/physics/Rigidbody.h"
 #include "scenes/shapes/Finishes.h"
 
 namespace Pelmora {
@@ -52,6 +53,7 @@ struct CarBody {
     float centerOfMassDrop = 0.2f;  // m below the box's middle
     float drag = 0.08f;
     float angularDrag = 0.05f;
+    BodyConstraints constraints = BodyConstraints::None;
 };
 
 // A car as its model file describes it: "cars/models/car00.json" and so on.
@@ -59,7 +61,7 @@ struct CarModel {
     CarBody body;
     CarWheels wheels;
     std::vector<CarPart> parts;
-    std::optional<DataNode> components;  // see Attachments.h
+    std::optional<DataNode> behaviour;  // the game's objects and components on the car; see Behaviour.h
 
     static CarModel Load(const std::string& resource);
 };

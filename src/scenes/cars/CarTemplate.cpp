@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "scenes/Attachments.h"
+#include "scenes/Behaviour.h"
 #include "scenes/cars/CarModel.h"
 #include "scenes/shapes/MeshBuilder.h"
 
@@ -99,6 +99,7 @@ SceneObject& BuildCar(const std::string& name, const std::string& modelResource,
     rigidbody.SetDrag(body.drag);
     rigidbody.SetAngularDrag(body.angularDrag);
     rigidbody.SetCenterOfMass(boxCenter - Vec3(0, body.centerOfMassDrop, 0));
+    rigidbody.SetConstraints(body.constraints);
     auto& box = car.Add<BoxCollider>();
     box.SetSize(body.size);
     box.SetCenter(boxCenter);
@@ -115,11 +116,7 @@ SceneObject& BuildCar(const std::string& name, const std::string& modelResource,
         if (renderer->materials.empty()) renderer->SetSharedMaterial(wheelMaterial);
     }
 
-    if (model.components) {
-        Attachments attachments;
-        attachments.Add(car, *model.components);
-        attachments.BindAll();
-    }
+    if (model.behaviour) ApplyBehaviour(car, *model.behaviour);
     return car;
 }
 

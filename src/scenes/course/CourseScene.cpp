@@ -6,7 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "scenes/Attachments.h"
+#include "scenes/Behaviour.h"
 #include "scenes/course/CityScenery.h"
 #include "scenes/course/CourseProfile.h"
 #include "scenes/course/DampingGround.h"
@@ -24,9 +24,10 @@ constexpr float triggerAbove = 400;  // m
 constexpr float triggerDepth = 4;    // m along z: a car at top speed cannot pass it between two steps
 constexpr float triggerMargin = 20;  // m beyond the barriers on either side
 
-constexpr float finalGroundThickness = 4;  // m
-constexpr float finalGroundWidth = 300;    // m
-constexpr float placeLift = 0.05f;         // m above the road, so that a car rolls in without touching it
+constexpr float finalGroundThickness = 4;    // m
+constexpr float finalGroundWidth = 300;      // m
+constexpr float bestJumpLabelHeight = 2.2f;  // m above the final ground
+constexpr float placeLift = 0.05f;           // m above the road, so that a car rolls in without touching it
 
 // The camera before a run, behind and above the player's start place.
 constexpr Vec3 cameraOffset{0, 4.2f, -9.5f};  // m
@@ -148,16 +149,15 @@ SceneObject& BuildCourse(const std::string& resource) {
     AddMeshObject("Post", hinge, barrier.post, matte, true);
 
     SceneObject& bestJump = Point("BestJumpLine", {0, finalY, lip.z}, &level);
-    AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
+    // The line and, floating above it, the place for its label, whose own height the game animates.
+    SceneObject& line = AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
+    SceneObject& label = Point("Label", {0, finalY + bestJumpLabelHeight, lip.z}, &line);
+    Point("BestJumpText", label.GetTransform().Position(), &label);
 
     const float playerX = -half + (float(playerPlace) + 0.5f) * course.laneWidth;
     AddCamera({playerX, start.y, start.z}, level);
 
-    if (course.components) {
-        Attachments attachments;
-        attachments.Add(level, *course.components);
-        attachments.BindAll();
-    }
+    if (course.behaviour) ApplyBehaviour(level, *course.behaviour);
     if (!getenv("NOCOMBINE")) Graphics::Instance().CombineStatic(root);
     return level;
 }
