@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/vehicle/WheelVehicle.h"
+#include "scenes/cars/CarModel.h"
 #include "scenes/course/CourseFile.h"
 #include "support/EngineTest.h"
 
@@ -141,18 +143,23 @@ TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
     EXPECT_LT(car.GetTransform().Position().z, lip.z + 60 + 80);
 }
 
-TEST_F(LevelSceneTest, AMistakeInALevelFileIsReportedWithTheFileAndThePlace) {
+TEST_F(LevelSceneTest, AMistakeInALevelOrCarFileIsReportedWithTheFileAndThePlace) {
+    const auto level = [](const std::string& file) { CourseDescription::Load(file); };
+    const auto car = [](const std::string& file) { CarModel::Load(file); };
     const struct {
         const char* file;
         const char* problem;
+        std::function<void(const std::string&)> load;
     } cases[] = {
-        {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course"},
-        {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point"},
-        {"tests/scenes/ShortGround.json", "at least 100 m past the finish"},
+        {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course", level},
+        {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point", level},
+        {"tests/scenes/ShortGround.json", "at least 100 m past the finish", level},
+        {"tests/scenes/UnknownFinish.json", "\"Velvet\" is not one of the choices", car},
+        {"tests/scenes/NoSpring.json", "wheels need a size, travel and spring", car},
     };
     for (const auto& each : cases) {
         try {
-            CourseDescription::Load(each.file);
+            each.load(each.file);
             ADD_FAILURE() << each.file;
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), HasSubstr(each.file));
