@@ -7,9 +7,11 @@
 #include "framework/assets/AssetsTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DeviceFile.h"
+#include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
@@ -24,22 +26,18 @@ void RegisterEverything() {
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
+    RegisterPresentationTypes();
     RegisterScenesAndTemplates();
+    RegisterBootScene();
 }
-
-namespace {
-
-constexpr const char* bootScene = "Boot";
-
-}  // namespace
 
 void StartGame() {
     RegisterEverything();
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    Ambrel::Core::SetUpWhenLoaded(bootSceneName);
+    Scenes::Load(bootSceneName);
 }
 
 }  // namespace Pelmora

@@ -61,7 +61,8 @@ void GameManager::Initialize() {
                              ? std::clamp(CarsManager::instance->CurrentCarId(), 0, lastCar)
                              : SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentCarId, 0, 0, lastCar);
     currentLevel = SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentLevel, 1, 1, levelsAvailable);
-    currentSelectedLevel = SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentSelectedLevel, 1, 1, currentLevel);
+    currentSelectedLevel =
+        SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentSelectedLevel, 1, 1, levelsAvailable);
     upgrades.Load();
     PrepareLevelsState();
     StartLoading();

@@ -116,6 +116,7 @@ SceneObject& BuildCourse(int level, const std::string& resource) {
     }
     Point("JumpStartPoint", {0, lip.y, lip.z}, &scene);
     Point("FinishPoint", {0, finalY, lip.z + course.finishDistance}, &scene);
+    Point("FinishLine", {0, finalY, lip.z + course.finishDistance}, &scene);
     SceneObject::Create("LevelManager", &scene);
 
     // The trigger volumes, each named by its tag; the finish line has one of its own.

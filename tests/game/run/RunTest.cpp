@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
+#include "game/levels/QTETrigger.h"
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/PlaceCounter.h"
@@ -97,6 +98,14 @@ TEST_F(RunTest, TheDiveIsGradedByThePressAndABetterGradeJumpsFurther) {
         shorter = Jump(run);
     }
     EXPECT_GT(shorter, Jump(holding) * 1.05f) << "a perfect dive pays";
+}
+
+TEST_F(RunTest, AWindowWhosePerfectPointTheCarHasPassedClosesLate) {
+    GameManager& game = StartGame(true);
+    Scenes::Find("QTE")->Get<QTETrigger>().perfectDiveZPosition = marks.diveWindowZ;
+    const RunResult run = DriveRun(*runtime, game, {});
+    EXPECT_TRUE(run.graded);
+    EXPECT_EQ(run.grade, QteResult::Late);
 }
 
 TEST_F(RunTest, BoostingAndUpgradesLengthenTheJump) {
