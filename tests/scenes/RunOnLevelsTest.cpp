@@ -32,11 +32,12 @@ protected:
         float secondsLanded = 0;  // from the landing to the end of the run
     };
 
-    Run HoldThrough(int level, int car) {
+    Run HoldThrough(int level, int car, int engine = 1) {
         StoredSettings::SetInt("ppCurrentLevel", level);
         StoredSettings::SetInt("ppCurrentSelectedLevel", level);
         StoredSettings::SetInt("ppCurrentCarId", car);
         StoredSettings::SetFloat("ppLastJump", 0);
+        StoredSettings::SetInt("ppUpgradeLevelEngine", engine);
         GameManager* game = nullptr;
         {
             const Construction construction;
@@ -83,6 +84,21 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
         EXPECT_LT(run.secondsLanded, 5 + 3 + 1);
         Restart();
         RegisterEverything();
+    }
+}
+
+// Upgrades must pay on every course: a car with more engine flies further, never shorter.
+TEST_F(RunOnLevelsTest, MoreEngineNeverShortensAJump) {
+    for (int level = 1; level <= 4; ++level) {
+        float previous = 0;
+        for (const int engine : {1, 11, 21, 31, 40}) {
+            SCOPED_TRACE(Format("level {}, engine {}", level, engine));
+            const float landingZ = HoldThrough(level, 0, engine).landingZ;
+            EXPECT_GT(landingZ, previous);
+            previous = landingZ;
+            Restart();
+            RegisterEverything();
+        }
     }
 }
 
