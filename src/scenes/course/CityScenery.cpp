@@ -19,6 +19,10 @@ constexpr int treeSides = 6;
 constexpr float windowDepth = 0.1f;                     // m that a band of windows stands out of the wall
 constexpr float treeRowOffset = 4;                      // m from the barriers to the first trees
 constexpr float treeRowWidth = 5;                       // m across which trees scatter
+constexpr float lampSpacing = 24;                       // m along the course between two lamps of one side
+constexpr float lampOffset = 0.4f;                      // m outside the barriers
+constexpr float lampHeight = 6.5f;                      // m
+constexpr float lampReach = 1.8f;                       // m of arm over the road
 constexpr float nearTowersOffset = 14;                  // m from the barriers to the first row of towers
 constexpr float farTowersOffset = 40;                   // m to the second row
 constexpr float towerWidthMin = 7, towerWidthMax = 14;  // m
@@ -77,6 +81,15 @@ void AddTower(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choi
     }
 }
 
+// A street lamp just outside the barrier on the `side` of the road (-1 left, 1 right), its arm reaching over the road.
+void AddLamp(MeshBuilder& mesh, float side, float x, Vec3 base) {
+    const Color pole = Color::FromHex(0x50586A);
+    const Color lamp = Color::FromHex(0xFFF4C8);
+    mesh.AddBlock(base - Vec3(0, 0.5f, 0), {0.18f, lampHeight + 0.5f, 0.18f}, pole);
+    mesh.AddBox({x - side * lampReach * 0.5f, base.y + lampHeight - 0.06f, base.z}, {lampReach, 0.12f, 0.12f}, pole);
+    mesh.AddBox({x - side * (lampReach - 0.2f), base.y + lampHeight - 0.16f, base.z}, {0.5f, 0.1f, 0.26f}, lamp);
+}
+
 void AddTree(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choice, Vec3 base) {
     const Color leaves = chance.Pick(choice.treeColors);
     const Color trunk = Color::FromHex(0x8A5A3C);
@@ -110,6 +123,10 @@ std::vector<SharedMesh> BuildCityScenery(const CourseDescription& course, const 
     };
 
     for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -sceneryBefore * 0.5f; z < lipZ; z += lampSpacing) {
+            const float x = side * (barriers + lampOffset);
+            AddLamp(pieceAt(z), side, x, {x, profile.HeightAt(z), z});
+        }
         for (float z = -sceneryBefore; z < endZ; z += choice.treeSpacing * chance.Range(0.7f, 1.3f)) {
             const float x = side * (barriers + treeRowOffset + chance.Range(0, treeRowWidth));
             AddTree(pieceAt(z), chance, choice, {x, ground.Under(z - 1, z + 1), z});
