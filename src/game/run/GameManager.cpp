@@ -94,7 +94,9 @@ Task<> GameManager::SwapLevelScene(std::string scene) {
 }
 
 Routine GameManager::LoadLevel() {
-    co_await SwapLevelScene(forcedLevel.empty() ? LevelSceneName(currentSelectedLevel) : forcedLevel);
+    // Named first: the compiler destroys a temporary of a conditional inside an awaited call twice.
+    const std::string scene = forcedLevel.empty() ? LevelSceneName(currentSelectedLevel) : forcedLevel;
+    co_await SwapLevelScene(scene);
 }
 
 void GameManager::ChangeLevel() {

@@ -9,6 +9,7 @@
 #include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensResult.h"
+#include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
 #include "ui/game/widgets/UIUpgradesController.h"
@@ -18,7 +19,8 @@ namespace Pelmora {
 
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
-                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter>();
+                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter,
+                             LocalizedText>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] { Layout::Load("ui/ui.json"); });
 }
 
