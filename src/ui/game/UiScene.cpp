@@ -1,8 +1,11 @@
 #include "ui/game/UiScene.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "game/settings/ProjectConstants.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
@@ -21,7 +24,13 @@ void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter,
                              LocalizedText>();
-    Scenes::Register(ProjectConstants::sceneNameUi, [] { Layout::Load("ui/ui.json"); });
+    Scenes::Register(ProjectConstants::sceneNameUi, [] {
+        // The icons that amounts show inline: index 0 the coin, 1 the video.
+        InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
+        Interface::SetInlineSprites(
+            "fontSprites", {resources.FindSprite("ui/icons/coin.svg"), resources.FindSprite("ui/icons/video.svg")});
+        Layout::Load("ui/ui.json");
+    });
 }
 
 }  // namespace Pelmora

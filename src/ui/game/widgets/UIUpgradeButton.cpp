@@ -1,6 +1,8 @@
 #include "ui/game/widgets/UIUpgradeButton.h"
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Upgrades.h"
 #include "game/economy/VirtualCurrencyManager.h"
@@ -90,6 +93,11 @@ void UIUpgradeButton::Setup(UpgradeType type) {
     if (textWatchAd)
         if (auto* watchAd = textWatchAd->Find<Text>()) watchAd->color = look.text;
     textUpgrade->SetText(ScriptLocalization::Generic::Upgrade());
+    if (imageIconUpgradeType) {
+        const std::string icon = Format("ui/icons/iconUpgrade{}.svg", NameOf(type));
+        imageIconUpgradeType->sprite = Runtime::Get<InterfaceSystem>().Resources().FindSprite(icon);
+        imageIconUpgradeType->SetNativeSize();
+    }
 }
 
 void UIUpgradeButton::SetData() {
