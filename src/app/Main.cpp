@@ -9,8 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/LaunchOptions.h"
 #include "engine/host/WindowHost.h"
-#include "engine/scene/Scenes.h"
-#include "framework/core/Core.h"
 
 using namespace Pelmora;
 
@@ -49,9 +47,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto host = WindowHost::Open(options, error);
     if (!host) return Fail(error);
-    RegisterEverything();
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    StartGame();
     host->Run(runtime);
     return 0;
 }

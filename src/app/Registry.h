@@ -2,11 +2,11 @@
 
 namespace Pelmora {
 
-// The one list of what is made by name: component types that data files may name, templates and scenes. Both the game
-// and the test tool call it before the first frame.
+// The one list of what is made by name: component types that data files may name, templates and scenes.
 void RegisterEverything();
 
-// The scene that a start begins with.
-inline constexpr const char* bootScene = "Boot";
+// What both the game and the test tool do once their runtime stands: register everything, take the device's locale
+// for numbers and language, and load the boot scene.
+void StartGame();
 
 }  // namespace Pelmora

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 namespace Pelmora {
 namespace {
@@ -31,10 +33,42 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+// A key and a certificate that it signs itself, for a day, naming 127.0.0.1.
+struct SelfSigned {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), &EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), &X509_free};
+
+    SelfSigned() {
+        if (!key || !certificate) throw std::runtime_error("Could not make a test certificate");
+        X509* made = certificate.get();
+        X509_set_version(made, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+        X509_gmtime_adj(X509_getm_notBefore(made), 0);
+        X509_gmtime_adj(X509_getm_notAfter(made), 24 * 60 * 60);
+        X509_set_pubkey(made, key.get());
+        X509_NAME* name = X509_get_subject_name(made);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(made, name);
+        if (X509_sign(made, key.get(), EVP_sha256()) == 0)
+            throw std::runtime_error("Could not sign a test certificate");
+    }
+};
+
+std::unique_ptr<httplib::Server> MakeServer(LoopbackServer::Scheme scheme) {
+    if (scheme == LoopbackServer::Scheme::Http) return std::make_unique<httplib::Server>();
+    const SelfSigned credentials;
+    return std::make_unique<httplib::SSLServer>(credentials.certificate.get(), credentials.key.get());
+}
+
 }  // namespace
 
 struct LoopbackServer::State {
-    httplib::Server server;
+    explicit State(Scheme scheme) : owned(MakeServer(scheme)), server(*owned), scheme(scheme) {}
+
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
+    Scheme scheme;
     int port = 0;
     std::thread thread;
     std::atomic<bool> stopping = false;
@@ -96,7 +130,7 @@ std::string LoopbackServer::Received::Header(std::string_view name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : state(std::make_unique<State>(scheme)) {
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     };
@@ -108,8 +142,9 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
     state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port <= 0) throw std::runtime_error("The loopback server could not bind a port");
-    // Connections made before the loop starts wait in the socket's queue.
     state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    // Stopping a server whose loop has not begun would leave the loop to run for ever.
+    while (!state->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -119,7 +154,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state->port) + std::string(path);
+    const char* scheme = state->scheme == Scheme::Http ? "http" : "https";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(state->port) + std::string(path);
 }
 
 void LoopbackServer::Serve(std::string path, std::string body, std::string contentType, int status, Headers headers) {

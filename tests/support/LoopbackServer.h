@@ -25,12 +25,15 @@ public:
         std::string Header(std::string_view name) const;
     };
 
-    LoopbackServer();
+    // Plain http, or https with a certificate of its own making that no client trusts.
+    enum class Scheme { Http, UntrustedHttps };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
-    // "http://127.0.0.1:port" followed by `path`, which begins with "/".
+    // "http://127.0.0.1:port" (or https) followed by `path`, which begins with "/".
     std::string Url(std::string_view path) const;
 
     // Unknown paths answer 404 with "not found".

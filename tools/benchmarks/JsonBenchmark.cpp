@@ -1,10 +1,10 @@
 // The framework's JSON reader and writer beside nlohmann-json on the same generated documents, at several sizes.
 // Run: build/release/json_benchmark
 
-#include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
 #include "framework/core/Json.h"

@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -16,7 +17,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Interface.h"
-#include "framework/core/Core.h"
 #include "playtest/Controls.h"
 #include "playtest/StateQuery.h"
 
@@ -87,9 +87,7 @@ bool Session::IsOver() const {
 void Session::Boot() {
     if (booted) return;
     booted = true;
-    RegisterEverything();
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    StartGame();
     RunFrame();
 }
 
@@ -98,7 +96,7 @@ void Session::RunFrame() {
 }
 
 void Session::RunFor(double seconds) {
-    const auto frames = static_cast<long>(seconds * options.framesPerSecond + 0.5);
+    const long frames = std::lround(seconds * options.framesPerSecond);
     for (long frame = 0; frame < frames && !IsOver(); ++frame) RunFrame();
 }
 

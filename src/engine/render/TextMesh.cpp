@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldBounds.h"
 #include "engine/render/WorldFonts.h"
@@ -28,7 +30,18 @@ void TextMesh::Bind(Fields& fields) {
 }
 
 TextMesh::Key TextMesh::CurrentKey() const {
-    return {text, fontSize, boxSize, color, horizontal, vertical, wrap};
+    return {text, fontSize, boxSize, color, horizontal, vertical, wrap, outlineWidth, outlineColor};
+}
+
+Mesh& TextMesh::PageMesh(int page) {
+    auto at = std::find(pageNumbers.begin(), pageNumbers.end(), page);
+    if (at == pageNumbers.end()) {
+        pageNumbers.push_back(page);
+        pageMeshes.push_back(std::make_shared<Mesh>());
+        pageBlocks.emplace_back();
+        at = pageNumbers.end() - 1;
+    }
+    return *pageMeshes[std::size_t(at - pageNumbers.begin())];
 }
 
 void TextMesh::Refresh() {
@@ -50,31 +63,36 @@ void TextMesh::Refresh() {
     for (const auto& mesh : pageMeshes) {
         mesh->positions.clear();
         mesh->uvs.clear();
+        mesh->normals.clear();
         mesh->colors.clear();
         mesh->indices.clear();
     }
-    for (const GlyphQuad& glyph : layout.glyphs) {
-        auto at = std::find(pageNumbers.begin(), pageNumbers.end(), glyph.page);
-        if (at == pageNumbers.end()) {
-            pageNumbers.push_back(glyph.page);
-            pageMeshes.push_back(std::make_shared<Mesh>());
-            pageBlocks.emplace_back();
-            at = pageNumbers.end() - 1;
+    // Every glyph's outline, then every glyph's fill, so that where glyphs overlap, as joined letters do, no outline
+    // cuts across a neighbour's fill. Both layers go into the page's one mesh; a vertex's normal tells the shader how
+    // far out of the glyph its layer reaches, in em.
+    const auto addLayer = [&](float widen, const auto& colorOf) {
+        for (const GlyphQuad& glyph : layout.glyphs) {
+            Mesh& mesh = PageMesh(glyph.page);
+            const auto first = std::uint32_t(mesh.positions.size());
+            mesh.positions.insert(mesh.positions.end(), {{glyph.min.x, glyph.min.y, 0},
+                                                         {glyph.max.x, glyph.min.y, 0},
+                                                         {glyph.max.x, glyph.max.y, 0},
+                                                         {glyph.min.x, glyph.max.y, 0}});
+            // The atlas counts v down its page, texture coordinates count up.
+            mesh.uvs.insert(mesh.uvs.end(), {{glyph.uvMin.x, 1 - glyph.uvMax.y},
+                                             {glyph.uvMax.x, 1 - glyph.uvMax.y},
+                                             {glyph.uvMax.x, 1 - glyph.uvMin.y},
+                                             {glyph.uvMin.x, 1 - glyph.uvMin.y}});
+            mesh.normals.insert(mesh.normals.end(), 4, Vec3(widen, 0, 0));
+            mesh.colors.insert(mesh.colors.end(), 4, colorOf(glyph));
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
-        Mesh& mesh = *pageMeshes[std::size_t(at - pageNumbers.begin())];
-        const auto first = std::uint32_t(mesh.positions.size());
-        // The atlas counts v down its page, texture coordinates count up.
-        mesh.positions.insert(mesh.positions.end(), {{glyph.min.x, glyph.min.y, 0},
-                                                     {glyph.max.x, glyph.min.y, 0},
-                                                     {glyph.max.x, glyph.max.y, 0},
-                                                     {glyph.min.x, glyph.max.y, 0}});
-        mesh.uvs.insert(mesh.uvs.end(), {{glyph.uvMin.x, 1 - glyph.uvMax.y},
-                                         {glyph.uvMax.x, 1 - glyph.uvMax.y},
-                                         {glyph.uvMax.x, 1 - glyph.uvMin.y},
-                                         {glyph.uvMin.x, 1 - glyph.uvMin.y}});
-        mesh.colors.insert(mesh.colors.end(), 4, glyph.color);
-        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    if (outlineWidth > 0 && outlineColor.a > 0) {
+        addLayer(outlineWidth,
+                 [&](const GlyphQuad& glyph) { return outlineColor.WithAlpha(outlineColor.a * glyph.color.a); });
     }
+    addLayer(0, [](const GlyphQuad& glyph) { return glyph.color; });
     for (const auto& mesh : pageMeshes) ++mesh->version;
 }
 
@@ -98,8 +116,6 @@ void TextMesh::Collect(DrawList& list, const Camera& /*camera*/) {
         block = propertyBlock;
         block.SetTexture("_MainTex", WorldFonts::Instance().Page(pageNumbers[index]));
         block.SetFloat("_FieldReach", DistanceField::reachInEm);
-        block.SetFloat("_OutlineWidth", outlineWidth);
-        block.SetColor("_OutlineColor", outlineColor);
         list.Add(pageMeshes[index], SharedMaterialOrNull(), &block, GetTransform().WorldMatrix(),
                  GetTransform().Position(), sortingOrder, false);
     }

@@ -22,7 +22,7 @@ public:
     VerticalAlignment vertical = VerticalAlignment::Middle;
     bool wrap = false;
 
-    // Drawn under the glyphs, in em; 0 for none.
+    // Drawn under the glyphs, in em; 0 for none. It fades with the text's colour.
     float outlineWidth = 0;
     Color outlineColor = Colors::black;
 
@@ -46,9 +46,13 @@ private:
         HorizontalAlignment horizontal{};
         VerticalAlignment vertical{};
         bool wrap = false;
+        float outlineWidth = 0;
+        Color outlineColor;
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    // The mesh of the atlas page `page`, made when first asked for.
+    Mesh& PageMesh(int page);
 
     Key laidOut;
     bool hasLayout = false;

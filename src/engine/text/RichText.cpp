@@ -111,6 +111,15 @@ RichText RichText::Parse(std::string_view markup) {
     return Parser().Run(std::u16string_view(wide.getBuffer(), std::size_t(wide.length())));
 }
 
+RichText RichText::Plain(std::string_view text) {
+    const auto wide = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int(text.size())));
+    RichText plain;
+    plain.text.assign(wide.getBuffer(), std::size_t(wide.length()));
+    plain.styleOfUnit.assign(plain.text.size(), 0);
+    plain.styles.push_back({});
+    return plain;
+}
+
 std::string PlainText(std::string_view markup) {
     auto text = RichText::Parse(markup).text;
     std::erase(text, RichText::spriteMark);

@@ -44,6 +44,9 @@ struct RichText {
     std::vector<InlineSprite> sprites;
 
     static RichText Parse(std::string_view markup);
+
+    // Text taken as it stands, tags and all, in the plain style.
+    static RichText Plain(std::string_view text);
 };
 
 // The text as the player reads it: without markup, and without the icons.

@@ -54,7 +54,7 @@ struct ShapedText {
     std::vector<int> characterOfUnit;  // code points before the unit
     int characterCount = 0;
 
-    static ShapedText Shape(std::string_view markup, const FontSet& fonts,
+    static ShapedText Shape(RichText text, const FontSet& fonts,
                             const std::function<float(const InlineSprite&)>& spriteAspect);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLines.h"
@@ -162,8 +163,9 @@ private:
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view markup, const TextSettings& settings, Rect box, FontSet& fonts) {
-    const ShapedText shaped = ShapedText::Shape(markup, fonts, settings.spriteAspect);
+TextLayout LayOutText(std::string_view text, const TextSettings& settings, Rect box, FontSet& fonts) {
+    RichText rich = settings.richText ? RichText::Parse(text) : RichText::Plain(text);
+    const ShapedText shaped = ShapedText::Shape(std::move(rich), fonts, settings.spriteAspect);
     const FontFace& primary = fonts.Face(0);
     const auto fits = [&](float size) { return LineBreaker(shaped, settings, primary, box, size).Arrange().fits; };
 

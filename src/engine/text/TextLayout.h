@@ -35,6 +35,9 @@ struct TextSettings {
 
     Color color = Colors::white;
 
+    // Whether tags in the text are markup. Off for what a player typed, which shows exactly as it was typed.
+    bool richText = true;
+
     // The width of an icon for each em of its height; none makes every icon square.
     std::function<float(const InlineSprite&)> spriteAspect;
 };
@@ -79,9 +82,10 @@ struct TextLayout {
     bool fits = true;        // whether the lines stay inside the box
 };
 
-// Sets marked-up text inside `box`. Paragraphs run right to left where their first strong character does, lines
-// break where the language allows, and each character takes the first font of the set that has it.
-TextLayout LayOutText(std::string_view markup, const TextSettings& settings, Rect box, FontSet& fonts);
+// Sets text inside `box`, read as markup unless `settings.richText` is off. Paragraphs run right to left where their
+// first strong character does, lines break where the language allows, and each character takes the first font of the
+// set that has it.
+TextLayout LayOutText(std::string_view text, const TextSettings& settings, Rect box, FontSet& fonts);
 
 // A per-character change of look, as text tweeners animate it: colour replaced, alpha multiplied, the glyph scaled
 // about its centre.

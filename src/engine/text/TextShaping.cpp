@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <hb.h>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -184,10 +186,10 @@ private:
 
 }  // namespace
 
-ShapedText ShapedText::Shape(std::string_view markup, const FontSet& fonts,
+ShapedText ShapedText::Shape(RichText rich, const FontSet& fonts,
                              const std::function<float(const InlineSprite&)>& spriteAspect) {
     ShapedText shaped;
-    shaped.rich = RichText::Parse(markup);
+    shaped.rich = std::move(rich);
     const auto& text = shaped.rich.text;
     const int length = int(text.size());
     shaped.advanceOfUnit.assign(text.size(), 0);

@@ -15,6 +15,8 @@ public:
     Color color2 = Colors::white;
     GradientDirection direction = GradientDirection::Vertical;
     float intensity = 1;
+    // Degrees by which the gradient's axis turns anticlockwise from its direction.
+    float angle = 0;
 
     void Bind(Fields& fields) override;
     void Modify(UiGeometry& geometry, const Rect& rect) const override;

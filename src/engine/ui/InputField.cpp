@@ -99,9 +99,11 @@ void InputField::OnAfterFrame() {
 }
 
 void InputField::ShowText() {
-    if (textComponent && textComponent->GetText() != editing.Text()) textComponent->SetText(editing.Text());
     if (placeholder) placeholder->SetEnabled(editing.Text().empty());
     if (!textComponent) return;
+    // What the player typed shows exactly as typed, and is never read as markup.
+    textComponent->settings.richText = false;
+    if (textComponent->GetText() != editing.Text()) textComponent->SetText(editing.Text());
     if (!caret) MakeCaret();
     const bool blinkOn = std::fmod((Time::RealNow() - focusTime) * caretBlinkRate, 1.0) < 0.5;
     caret->SetEnabled(focused && blinkOn);

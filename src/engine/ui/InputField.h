@@ -12,7 +12,8 @@ namespace Pelmora {
 class Image;
 
 // One line of text that the player types. A tap gives it the focus, and with it a keyboard and a blinking caret; a
-// tap elsewhere, Return or Escape ends the editing. The placeholder shows while it is empty.
+// tap elsewhere, Return or Escape ends the editing. The placeholder shows while it is empty. The text component shows
+// what was typed as it stands, never as markup.
 class InputField : public Selectable, public PointerClickHandler {
 public:
     Ref<Text> textComponent;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/RichText.h"
@@ -11,7 +13,7 @@ namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.fontSize == b.fontSize && a.autoSize == b.autoSize && a.minSize == b.minSize && a.maxSize == b.maxSize &&
            a.horizontal == b.horizontal && a.vertical == b.vertical && a.wrap == b.wrap &&
-           a.lineSpacing == b.lineSpacing && a.color == b.color;
+           a.lineSpacing == b.lineSpacing && a.color == b.color && a.richText == b.richText;
 }
 
 // Far larger than any screen, so that an unwrapped text never runs out of room.
@@ -34,10 +36,11 @@ void Text::Bind(Fields& fields) {
     fields.Bind("verticalAlignment", settings.vertical);
     fields.Bind("wrap", settings.wrap);
     fields.Bind("lineSpacing", settings.lineSpacing);
+    fields.Bind("richText", settings.richText);
 }
 
 std::string Text::VisibleText() const {
-    return PlainText(text);
+    return settings.richText ? PlainText(text) : text;
 }
 
 const TextLayout& Text::LayOut(Cached& cache, Rect box, bool wrap) const {
@@ -107,24 +110,34 @@ void Text::Build(UiGeometry& out) const {
         characterLooks.empty() ? std::move(coloured.glyphs) : ApplyCharacterLooks(coloured, characterLooks);
     out.outlineEm = std::max(outlineWidth, 0.0f);
 
-    const auto addGlyphs = [&](Vec2 offset, std::optional<Color> only) {
+    // Every glyph's shadow, then every glyph's outline, then every glyph's fill, so that where glyphs overlap, as
+    // joined letters do, no outline cuts across a neighbour's fill. The layers share the atlas page, and so a call.
+    // A vertex's colour fills the glyph and its accent the outline around it; the shadow wears both.
+    const auto addLayer = [&](Vec2 offset, const auto& paint) {
         for (const GlyphQuad& glyph : glyphs) {
             out.UseTexture(resources.GlyphPage(glyph.page), true);
             // Page coordinates run down the page, texture coordinates up.
             const Rect area{glyph.min + offset, glyph.max + offset};
             const Rect uv{{glyph.uvMin.x, 1 - glyph.uvMax.y}, {glyph.uvMax.x, 1 - glyph.uvMin.y}};
-            const Color color = only ? *only : glyph.color;
-            const Color accent = only ? *only : outlineColor.WithAlpha(outlineColor.a * color.a);
+            const auto [fill, accent] = paint(glyph);
             const std::size_t first = out.vertices.size();
-            out.AddQuad(area, uv, color);
+            out.AddQuad(area, uv, fill);
             for (std::size_t i = first; i < out.vertices.size(); ++i) {
                 out.vertices[i].accent = accent;
                 out.vertices[i].fieldScale = glyph.fieldScale;
             }
         }
     };
-    if (shadowColor.a > 0) addGlyphs(shadowOffset, shadowColor.WithAlpha(shadowColor.a * own.a));
-    addGlyphs(Vec2(0), std::nullopt);
+    if (shadowColor.a > 0) {
+        const Color shadow = shadowColor.WithAlpha(shadowColor.a * own.a);
+        addLayer(shadowOffset, [&](const GlyphQuad&) { return std::pair{shadow, shadow}; });
+    }
+    if (out.outlineEm > 0 && outlineColor.a > 0) {
+        addLayer(Vec2(0), [&](const GlyphQuad& glyph) {
+            return std::pair{Colors::clear, outlineColor.WithAlpha(outlineColor.a * glyph.color.a)};
+        });
+    }
+    addLayer(Vec2(0), [](const GlyphQuad& glyph) { return std::pair{glyph.color, Colors::clear}; });
 
     for (const SpritePlacement& placed : layout.sprites) {
         const SharedSprite icon = resources.FindInlineSprite(placed.sprite);

@@ -9,9 +9,9 @@
 
 namespace Pelmora {
 
-// Marked-up text set in the interface's type inside its rectangle: wrapped, aligned, shrunk to fit if asked, with an
-// outline and a drop shadow drawn from the glyphs' distance fields, sharp at any size. Inline icons come from the
-// interface's icon sets. Per-character looks let tweens animate single letters.
+// Text, marked up unless `settings.richText` is off, set in the interface's type inside its rectangle: wrapped,
+// aligned, shrunk to fit if asked, with an outline and a drop shadow drawn from the glyphs' distance fields, sharp at
+// any size. Inline icons come from the interface's icon sets. Per-character looks let tweens animate single letters.
 class Text : public Graphic, public LayoutSource {
 public:
     TextSettings settings;
@@ -29,7 +29,7 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
-    // The text as the player reads it, without markup.
+    // The text as the player reads it, without markup or icons.
     std::string VisibleText() const override;
 
     // For tweens of single characters, counted in code points of the visible text; empty for none.

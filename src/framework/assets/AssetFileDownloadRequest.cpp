@@ -91,7 +91,10 @@ void AssetFileDownloadRequest::OnSucceeded() {
 
     // An older version of the entry under another extension would otherwise stay, and be found instead.
     if (const auto older = Cache::LoadFileMeta(relativeSavePath); older && older->fileExtension != extension) {
-        Cache::DeleteFile(relativeSavePath + older->fileExtension, false);
+        if (const auto olderData = Cache::FullPath(relativeSavePath + older->fileExtension)) {
+            std::error_code ignored;
+            std::filesystem::remove(*olderData, ignored);
+        }
     }
     bool stored = Cache::CreateFileMeta(relativeSavePath, version, contentType, extension);
     if (stored && !extension.empty()) {

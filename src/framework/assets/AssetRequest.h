@@ -7,6 +7,7 @@
 #include "engine/io/Bundle.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetFileDownloadRequest.h"
+#include "framework/assets/AssetsRequestStatusCode.h"
 
 namespace Ambrel::Assets {
 

@@ -13,7 +13,6 @@ namespace Ambrel::Config {
 namespace {
 
 using Serialization::Json::Json;
-using Serialization::Json::JsonObjectType;
 using Utility::FileUtility;
 using Utility::TargetDirectory;
 namespace StoredSettings = Pelmora::StoredSettings;

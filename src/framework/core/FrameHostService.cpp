@@ -45,11 +45,18 @@ FrameHostService::FrameHostService() {
     Utility::ThreadUtility::InvokeAwaitingCallbacks();
 }
 
+FrameHostService::~FrameHostService() {
+    if (FrameHostComponent* component = behaviour.Get()) {
+        component->service = nullptr;
+        component->Object().Destroy();
+    }
+}
+
 void FrameHostService::OnInitialize() {
     Pelmora::SceneObject& host = Pelmora::SceneObject::Create(hostObjectName);
     host.MakePersistent();
     auto& component = host.Add<FrameHostComponent>();
-    component.service = this;
+    component.service = static_cast<IFrameHostService*>(this);
     behaviour = component;
 }
 

@@ -65,7 +65,7 @@ protected:
 // frame's FrameUpdated handlers.
 class FrameHostComponent : public Pelmora::Component {
 public:
-    IFrameHostService* service = nullptr;
+    Pelmora::Ref<IFrameHostService> service;
 
 protected:
     void OnFrame() override;
@@ -81,6 +81,8 @@ public:
     static constexpr const char* hostObjectName = "FrameHost";
 
     FrameHostService();
+    // A service that goes without being deinitialized takes its host object with it.
+    ~FrameHostService() override;
 
     Pelmora::RoutineHandle StartRoutine(Pelmora::Routine routine, Pelmora::Action finished = {}) override;
     void StopRoutine(const Pelmora::RoutineHandle& routine) override;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/JsonValues.h"
+#include "framework/core/JsonObjects.h"
 #include "framework/core/PropertyTree.h"
 
 // The framework's own JSON format. A type is written and read through the one list of its fields:

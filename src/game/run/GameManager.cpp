@@ -79,12 +79,15 @@ void GameManager::StartLoading() {
     StartRoutine(LoadLevel());
 }
 
+// What an awaited expression holds is kept in locals of the frame and handed on by plain pointer or reference: the
+// compiler may destroy an argument or capture that owns memory twice.
 Task<> GameManager::SwapLevelScene(std::string scene) {
     // Whatever is really loaded goes, so that exactly one level scene stands beside "UI" after any change.
     if (!loadedScene.empty()) Scenes::Unload(loadedScene);
     loadedScene.clear();
     async = Scenes::LoadAsync(scene);
-    const auto load = async;
+    const std::shared_ptr<SceneLoad> keep = async;
+    const SceneLoad* load = keep.get();
     co_await Wait::Until([load] { return load->done; });
     if (Scenes::IsLoaded(scene)) {
         loadedScene = scene;
@@ -94,7 +97,6 @@ Task<> GameManager::SwapLevelScene(std::string scene) {
 }
 
 Routine GameManager::LoadLevel() {
-    // Named first: the compiler destroys a temporary of a conditional inside an awaited call twice.
     const std::string scene = forcedLevel.empty() ? LevelSceneName(currentSelectedLevel) : forcedLevel;
     co_await SwapLevelScene(scene);
 }
@@ -124,7 +126,8 @@ Routine GameManager::ChangeForBonusLevel() {
     currentSelectedLevel = currentLevel;
     SaveDataManager::SetInt(ProjectConstants::ppCurrentSelectedLevel, currentSelectedLevel);
     lastBonusLevelWorldId = GetCurrentWorldId() + 1;
-    co_await SwapLevelScene(BonusWorldSceneName(lastBonusLevelWorldId));
+    const std::string scene = BonusWorldSceneName(lastBonusLevelWorldId);
+    co_await SwapLevelScene(scene);
     RunLinks::HideLoadingOverlay();
     bonusWasPlayed = true;
 }
@@ -144,7 +147,8 @@ Routine GameManager::ChangeLevelAsync() {
         // The rate flow comes after the bonus world that ends a world.
         if (finished % levelsPerWorld == 0) RunLinks::InitiateGameRate();
     }
-    co_await SwapLevelScene(LevelSceneName(currentLevel));
+    const std::string scene = LevelSceneName(currentLevel);
+    co_await SwapLevelScene(scene);
     RunLinks::HideLoadingOverlay();
 }
 
@@ -161,7 +165,8 @@ Routine GameManager::ShowSelectedLevel() {
     // A pick from a bonus world leaves it: the level picked is what stands beside "UI" now.
     bonusWasPlayed = false;
     currentBonus = 1;
-    co_await SwapLevelScene(LevelSceneName(currentSelectedLevel));
+    const std::string scene = LevelSceneName(currentSelectedLevel);
+    co_await SwapLevelScene(scene);
     co_await Wait::NextFrame();
     RunLinks::HideLoadingOverlay();
     if (BestJumpController::instance) BestJumpController::instance->Enable();

@@ -6,23 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunLinks.h"
+#include "ui/toolkit/Extensions.h"
 
 namespace Pelmora {
-namespace {
-
-const char* OrdinalSuffix(int number) {
-    const int lastTwo = number % 100;
-    if (lastTwo >= 11 && lastTwo <= 13) return "th";
-    switch (number % 10) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
-    }
-}
-
-}  // namespace
-
 void PlaceCounter::Setup(SceneObject& car, std::vector<Ref<SceneObject>> rivals) {
     if (GameManager::instance && GameManager::instance->onePlayer) {
         Object().SetActive(false);
@@ -33,7 +19,8 @@ void PlaceCounter::Setup(SceneObject& car, std::vector<Ref<SceneObject>> rivals)
 }
 
 std::string PlaceCounter::PlaceText(int place) {
-    return std::to_string(place) + "<voffset=0.35em><size=50%>" + OrdinalSuffix(place) + "</size></voffset>";
+    return std::to_string(place) + "<voffset=0.35em><size=50%>" + TamblinUi::Extensions::OrdinalIndicator(place) +
+           "</size></voffset>";
 }
 
 void PlaceCounter::OnFrame() {

@@ -24,7 +24,9 @@ UITweensGame* GameTweens() {
 void ShowResultScreen() {
     TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Result);
 }
-void ShowFreeCarPopup() {}
+void ShowFreeCarPopup() {
+    TamblinUi::PanelsManager::Instance().ShowPopup(TamblinUi::Popup::FreeCar);
+}
 
 void ShowLoadingOverlay() {}
 void HideLoadingOverlay() {}

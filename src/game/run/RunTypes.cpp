@@ -6,6 +6,7 @@
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
+#include "game/run/InitializationController.h"
 #include "game/run/PlaceCounter.h"
 #include "game/vehicle/PlayerManager.h"
 #include "game/vehicle/PlayersDataController.h"
@@ -14,8 +15,9 @@
 namespace Pelmora {
 
 void RegisterRunTypes() {
-    ComponentTypes::Register<GameManager, LevelManager, QTETrigger, DistanceCounter, PlaceCounter, BestJumpController,
-                             PlayerManager, PlayersDataController, VehicleBehaviour::WheelVehicle>();
+    ComponentTypes::Register<InitializationController, GameManager, LevelManager, QTETrigger, DistanceCounter,
+                             PlaceCounter, BestJumpController, PlayerManager, PlayersDataController,
+                             VehicleBehaviour::WheelVehicle>();
 }
 
 }  // namespace Pelmora

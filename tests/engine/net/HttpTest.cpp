@@ -99,6 +99,16 @@ TEST_F(HttpTest, OnlyWebAddressesAreSpoken) {
     }
 }
 
+TEST_F(HttpTest, UntrustedCertificatesAreRefused) {
+    LoopbackServer secure(LoopbackServer::Scheme::UntrustedHttps);
+    secure.Serve("/hello", "secret");
+    const auto response = Exchange({.url = secure.Url("/hello")});
+    EXPECT_EQ(response.failure, HttpFailure::Network);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(secure.RequestCount("/hello"), 0);
+}
+
 TEST_F(HttpTest, SendsMethodHeadersAndBody) {
     server.Serve("/post", "{\"ok\":true}", "application/json");
     const auto response = Exchange({.method = "POST",

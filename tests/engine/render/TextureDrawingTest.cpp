@@ -120,6 +120,40 @@ TEST_F(TextureDrawingTest, WorldTextDrawsItsGlyphsInItsColour) {
     EXPECT_EQ(At(width / 2, height / 2).Brightness(), 0);
 }
 
+TEST_F(TextureDrawingTest, WorldTextOutlinesLieUnderTheFillOfNeighbouringGlyphs) {
+    material->SetColor("_Color", Colors::clear);
+    auto& label = SceneObject::Create("Label").Add<TextMesh>();
+    label.fontSize = 0.6f;
+    label.boxSize = {2.6f, 1};
+    label.color = Colors::white;
+    label.outlineColor = Color{0, 0, 1, 1};
+    // A run of joining strokes, and tight capitals, whose outlines reach over their neighbours.
+    for (const char* shown : {"\u0640\u0640\u0640\u0640\u0640", "MIMI"}) {
+        label.text = shown;
+        // Pixels of the white fill and of the blue outline.
+        const auto count = [&](float outlineWidth) {
+            label.outlineWidth = outlineWidth;
+            Redraw();
+            std::pair<int, int> counted{0, 0};
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Pixel pixel = At(x, y);
+                    counted.first += pixel.r > 200;
+                    counted.second += pixel.r < 60 && pixel.b > 200;
+                }
+            }
+            return counted;
+        };
+        // An outline that holds no red leaves the red of the fill as it is, unless it covers some of the fill.
+        const auto [bare, none] = count(0);
+        const auto [outlined, outline] = count(0.2f);
+        EXPECT_GT(bare, 200) << shown;
+        EXPECT_EQ(none, 0) << shown;
+        EXPECT_GE(outlined, bare * 0.98) << shown;
+        EXPECT_GT(outline, bare / 4) << shown;
+    }
+}
+
 TEST_F(TextureDrawingTest, SlicedSpritesKeepTheirCornersWhenStretched) {
     material->SetColor("_Color", Colors::clear);
     // 30 pixels square: a red border 10 pixels wide around a blue middle.

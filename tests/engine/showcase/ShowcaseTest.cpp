@@ -27,7 +27,6 @@ using namespace PhysicsFixtures;
 
 const Color orange = Color::FromHex(0xFE5E33);
 const Color navy = Color::FromHex(0x1B2A4A);
-const Color gold = Color::FromHex(0xFFC400);
 
 // Holds the throttle down to the lip, then lets the car fly; keeps it in its lane, pitching only, as the game does.
 class HoldingDriver : public Component {

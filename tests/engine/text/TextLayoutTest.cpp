@@ -42,7 +42,7 @@ protected:
 
     static std::vector<ShapedGlyph> ShapedGlyphs(std::string_view text) {
         std::vector<ShapedGlyph> glyphs;
-        for (const auto& paragraph : ShapedText::Shape(text, Fonts(), nullptr).paragraphs) {
+        for (const auto& paragraph : ShapedText::Shape(RichText::Parse(text), Fonts(), nullptr).paragraphs) {
             for (const auto& run : paragraph.runs) glyphs.insert(glyphs.end(), run.glyphs.begin(), run.glyphs.end());
         }
         return glyphs;
@@ -62,7 +62,7 @@ TEST_F(TextLayoutTest, ShapesEachScriptInItsFontAndDirection) {
         {"سباق", arabicFont, true},
     };
     for (const auto& c : cases) {
-        const auto shaped = ShapedText::Shape(c.text, Fonts(), nullptr);
+        const auto shaped = ShapedText::Shape(RichText::Parse(c.text), Fonts(), nullptr);
         ASSERT_EQ(shaped.paragraphs.size(), 1u) << c.text;
         ASSERT_EQ(shaped.paragraphs[0].runs.size(), 1u) << c.text;
         const auto& run = shaped.paragraphs[0].runs[0];

@@ -69,6 +69,23 @@ TEST_F(InputFieldTest, TypingNeedsTheFocusAndStopsAtTheLimit) {
     EXPECT_EQ(ended, std::vector<std::string>{"Speedy GonzalZs"});
 }
 
+TEST_F(InputFieldTest, TypedTagsShowAsTypedAndAreNeverMarkup) {
+    Tap({0, 0});
+    for (const std::string typed : {"<color=red>Ace", "<size=300>A", "<sprite=0>"}) {
+        field->SetText("");
+        Type(typed);
+        EXPECT_EQ(Interface::VisibleTexts(), std::vector<std::string>{typed});
+        const TextLayout& layout = text->Layout();
+        EXPECT_EQ(layout.characterCount, int(typed.size())) << typed;
+        EXPECT_TRUE(layout.sprites.empty()) << typed;
+        EXPECT_LT(layout.fontSize, 100) << typed;
+    }
+    // Text set apart from typing is still marked up.
+    Panel("title", {0, 400}, {800, 160}).Add<Text>().SetText("<color=red>Ace</color>");
+    RunFrames();
+    EXPECT_EQ(Interface::VisibleTexts(), (std::vector<std::string>{"<sprite=0>", "Ace"}));
+}
+
 TEST_F(InputFieldTest, ATapElsewhereEndsTheEditingAndTheCaretFollowsTheText) {
     Tap({0, 0});
     RunFrames();

@@ -144,6 +144,40 @@ TEST_F(InterfaceDrawingTest, RoundedBoxesGradientsFillsAndClipping) {
     EXPECT_TRUE(Graphics::Instance().Screenshot(dataFolder / "panel.png", width, height));
 }
 
+TEST_F(InterfaceDrawingTest, OutlinesLieUnderTheFillOfNeighbouringGlyphs) {
+    // Joined letters, a run of joining strokes, and tight capitals, whose outlines reach over their neighbours.
+    const std::vector<std::string> texts{"\u0633\u0644\u0627\u0645 \u0628\u0628\u0628",
+                                         "\u0640\u0640\u0640\u0640\u0640", "MIMI"};
+    for (const std::string& shown : texts) {
+        auto& label = Panel("label", {0, 0}, {1400, 600}).Add<Text>();
+        label.Object().Get<Image>().SetEnabled(false);
+        label.SetText(shown);
+        label.settings.fontSize = 320;
+        label.color = Colors::white;
+        label.outlineColor = Color{0, 0, 1, 1};
+        // Pixels of the white fill and of the blue outline.
+        const auto count = [&](float outlineWidth) {
+            label.outlineWidth = outlineWidth;
+            RunFrames();
+            Draw();
+            std::pair<int, int> counted{0, 0};
+            for (std::size_t at = 0; at < frame.size(); at += 4) {
+                counted.first += frame[at] > 200;
+                counted.second += frame[at] < 60 && frame[at + 2] > 200;
+            }
+            return counted;
+        };
+        // An outline that holds no red leaves the red of the fill as it is, unless it covers some of the fill.
+        const auto [bare, none] = count(0);
+        const auto [outlined, outline] = count(0.2f);
+        EXPECT_GT(bare, 1000) << shown;
+        EXPECT_EQ(none, 0) << shown;
+        EXPECT_GE(outlined, bare * 0.99) << shown;
+        EXPECT_GT(outline, bare / 4) << shown;
+        label.Object().Destroy();
+    }
+}
+
 TEST_F(InterfaceDrawingTest, GraphicsThatShareATextureDrawTogetherAndInvisibleOnesNotAtAll) {
     // Labelled tiles: plain colour and text take turns, and still draw in one call.
     for (int i = 0; i < 50; ++i) {

@@ -27,6 +27,8 @@ class AssetsTest : public Pelmora::EngineTest {
 protected:
     AssetsTest() {
         Utility::ThreadUtility::SetMainThreadId();
+        // As the frame host would, so that callbacks from the main thread run at once without a warning.
+        Utility::ThreadUtility::InvokeAwaitingCallbacks();
         Host::Application::SetPersistentDataPath(dataFolder.Path());
         Host::Application::SetStreamingAssetsPath(streamingAssets.Path());
     }

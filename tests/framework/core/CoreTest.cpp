@@ -7,6 +7,7 @@
 #include "framework/core/FrameHostService.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/FrameworkTest.h"
+#include "framework/core/Log.h"
 #include "framework/core/LoggerConfiguratorService.h"
 #include "framework/core/SmallServices.h"
 
@@ -185,6 +186,24 @@ TEST_F(CoreTest, WaitsForAnAsynchronousServiceAndHeedsItsFailureOnlyWhereItCount
         EXPECT_EQ(result, expected) << succeed << failsCore << ignored;
         if (Core::IsInitialized()) Core::ShutDown(true);
     }
+}
+
+TEST_F(CoreTest, APatchOfTheLoggerNodeTakesEffectAtOnce) {
+    RegisterServices();
+    EXPECT_EQ(
+        Start(
+            R"({"logger":{"releaseBuildFilterSettings":{"outputType":"FilteredLogger.Output.EngineConsoleOutput"}}})"),
+        true);
+    Log::Info("shown before");
+    EXPECT_TRUE(Logged("shown before"));
+    Config::ConfigTools::ApplyPatch(R"({"logger":{"releaseBuildFilterSettings":{"typeFilter":4}}})", false);
+    Log::Info("hidden after");
+    Log::Error("errors still shown");
+    EXPECT_FALSE(Logged("hidden after"));
+    EXPECT_TRUE(Logged("errors still shown"));
+    Core::Deinitialize();
+    Log::Info("shown once stopped");
+    EXPECT_TRUE(Logged("shown once stopped"));
 }
 
 TEST_F(CoreTest, RefusesACycleOfServices) {

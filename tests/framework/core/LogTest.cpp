@@ -22,7 +22,6 @@ struct ConsentView {
 
 namespace {
 
-using FilteredLogger::CategoryConfig;
 using FilteredLoggerConfigurator::LoggerConfiguratorConfigNode;
 
 std::shared_ptr<LoggerConfiguratorConfigNode> Node(std::string_view json) {
@@ -109,13 +108,17 @@ TEST_F(LogTest, CategoriesComeFromTheQualifiedFunctionName) {
 // Workers write lines while the main thread installs and removes configurations.
 TEST_F(LogTest, WorkersMayLogWhileTheOutputsChange) {
     std::atomic<bool> stop = false;
+    std::atomic<int> lines = 0;
     std::vector<std::thread> workers;
     for (int worker = 0; worker < 3; ++worker) {
-        workers.emplace_back([&stop] {
-            while (!stop) Log::Warning("worker line");
+        workers.emplace_back([&] {
+            while (!stop) {
+                Log::Warning("worker line");
+                ++lines;
+            }
         });
     }
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 200 || lines < 300; ++round) {
         const auto node = Node(R"({"customCategories":[{"category":"Ambrel.Privacy","logTypeFilter":4}]})");
         Log::AddConfig(node);
         Log::RemoveConfig(node.get());

@@ -24,7 +24,10 @@ TEST(FileDownloaderStatusCode, MapsHttpStatusesAndNamesCodes) {
 
 class FileDownloadRequestTest : public Pelmora::EngineTest {
 protected:
-    FileDownloadRequestTest() { Utility::ThreadUtility::SetMainThreadId(); }
+    FileDownloadRequestTest() {
+        Utility::ThreadUtility::SetMainThreadId();
+        Utility::ThreadUtility::InvokeAwaitingCallbacks();
+    }
 
     struct Trace {
         std::vector<std::string> events;

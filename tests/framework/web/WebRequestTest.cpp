@@ -44,7 +44,10 @@ TEST(WebRequestPayload, EncodesQueriesAndJson) {
 
 class WebRequestTest : public Pelmora::EngineTest {
 protected:
-    WebRequestTest() { Utility::ThreadUtility::SetMainThreadId(); }
+    WebRequestTest() {
+        Utility::ThreadUtility::SetMainThreadId();
+        Utility::ThreadUtility::InvokeAwaitingCallbacks();
+    }
 
     // What the request reported, in order.
     struct Trace {

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/run/InitializationController.h"
+#include "support/EngineTest.h"
+
+namespace Pelmora {
+namespace {
+
+using BootTest = EngineTest;
+
+TEST_F(BootTest, TheBootSceneLoadsTheInterfaceBesideItselfAndSwitchesItsCameraOff) {
+    Scenes::Register("UI", [] { SceneObject::Create("Interface"); });
+    Scenes::Register("Boot", [] {
+        SceneObject& camera = SceneObject::Create("Boot Camera");
+        SceneObject::Create("Boot").Add<InitializationController>().cameraInit = camera;
+    });
+    Time::SetScale(0.5f);
+    ASSERT_TRUE(Scenes::Load("Boot"));
+    RunFrames(3);
+    EXPECT_TRUE(Scenes::IsLoaded("UI"));
+    EXPECT_TRUE(Scenes::IsLoaded("Boot"));
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Scenes::Find("Boot Camera"), nullptr) << "switched off";
+}
+
+}  // namespace
+}  // namespace Pelmora
