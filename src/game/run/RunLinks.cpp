@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/run/GameManager.h"
+#include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
@@ -28,8 +29,12 @@ void ShowFreeCarPopup() {
     TamblinUi::PanelsManager::Instance().ShowPopup(TamblinUi::Popup::FreeCar);
 }
 
-void ShowLoadingOverlay() {}
-void HideLoadingOverlay() {}
+void ShowLoadingOverlay() {
+    if (Panels::overlayLoading) Panels::overlayLoading->Enable(UIOverlayLoading::LoadingType::Dots, 1, true, false);
+}
+void HideLoadingOverlay() {
+    if (Panels::overlayLoading) Panels::overlayLoading->Disable();
+}
 
 void SlideInSkipButton() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenInButtonGameSkip();

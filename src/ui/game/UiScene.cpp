@@ -7,6 +7,10 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "game/settings/ProjectConstants.h"
+#include "ui/game/overlays/UILoadingDots.h"
+#include "ui/game/overlays/UIOverlayFader.h"
+#include "ui/game/overlays/UIOverlayLoading.h"
+#include "ui/game/overlays/UIOverlayTransition.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
@@ -24,6 +28,8 @@ void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter,
                              LocalizedText>();
+    ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
+                             UILoadingDot>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
