@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/cars/CarsManager.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/run/BestJumpController.h"
@@ -174,6 +175,7 @@ void UIScreenGame::InitiateGame() {
     if (Panels::touchBlocker) Panels::touchBlocker->Enable(true);
     buttonStartGame->SetObjectActive(false);
     Tweens::Kill(tweenProgressBarLevelMainScreen);
+    if (AudioManager::instance) AudioManager::instance->MusicMenuFadeOut();
     if (BestJumpController::instance) BestJumpController::instance->Enable();
     InitiateGameDefault();
 }

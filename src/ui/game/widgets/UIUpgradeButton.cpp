@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/economy/Upgrades.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/settings/ProjectConstants.h"
@@ -141,6 +142,7 @@ void UIUpgradeButton::TryToUpgradeWithCurrency() {
 void UIUpgradeButton::Upgrade() {
     TweenUpgradeSuccess();
     if (psUpgradeBurstCircles) psUpgradeBurstCircles->Play();
+    if (AudioManager::instance) AudioManager::instance->PlayUi(AudioManager::instance->buySample);
     if (upgradesController && upgradesController->upgrades) upgradesController->upgrades->Upgrade(currentUpgradeType);
     if (upgradesController) upgradesController->RefreshData();
     if (TamblinUi::Panels::game && TamblinUi::Panels::game->tweensController)
