@@ -18,6 +18,7 @@
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/game/widgets/UIVirtualCurrency.h"
@@ -26,7 +27,7 @@ namespace Pelmora {
 
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
-                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter,
+                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
                              LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
