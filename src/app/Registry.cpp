@@ -10,6 +10,8 @@
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DeviceFile.h"
+#include "scenes/BootScene.h"
+#include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
 #include "ui/toolkit/ToolkitTypes.h"
 
@@ -21,27 +23,20 @@ void RegisterEverything() {
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
+    RegisterBootScene();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
+    RegisterScenesAndTemplates();
+    RegisterBootScene();
 }
-
-}  // namespace Pelmora
-
-namespace Pelmora {
-
-namespace {
-
-constexpr const char* bootScene = "Boot";
-
-}  // namespace
 
 void StartGame() {
     RegisterEverything();
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
-    Core::SetUpWhenLoaded(bootScene);
-    Scenes::Load(bootScene);
+    Core::SetUpWhenLoaded(bootSceneName);
+    Scenes::Load(bootSceneName);
 }
 
 }  // namespace Pelmora

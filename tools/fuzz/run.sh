@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-300}
 out=build/fuzz
 mkdir -p "$out" tools/fuzz/findings
-sources=(src/framework/core/{JsonReader,JsonText,PropertyTree,Log,Format,ReflectionUtility,Exceptions,ThreadUtility,ThreeWayMerge}.cpp
+sources=(src/framework/core/{JsonReader,JsonText,PropertyTree,Log,Logger,Format,ReflectionUtility,Exceptions,ThreadUtility,ThreeWayMerge}.cpp
          src/engine/core/{Console,Ref}.cpp)
 flags=(-std=c++20 -O1 -g -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 for fuzzer in JsonFuzz PatchFuzz; do

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextFonts.h"
 #include "engine/render/WorldBounds.h"
-#include "engine/render/WorldFonts.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/GlyphAtlas.h"
@@ -57,7 +57,7 @@ void TextMesh::Refresh() {
     settings.wrap = wrap;
     settings.color = color;
     const Rect box{-boxSize * 0.5f, boxSize * 0.5f};
-    const TextLayout layout = LayOutText(text, settings, box, WorldFonts::Instance().Fonts());
+    const TextLayout layout = LayOutText(text, settings, box, TextFonts::Instance().Fonts());
     textBounds = layout.bounds;
 
     for (const auto& mesh : pageMeshes) {
@@ -114,7 +114,7 @@ void TextMesh::Collect(DrawList& list, const Camera& /*camera*/) {
     for (std::size_t index = 0; index < pageMeshes.size(); ++index) {
         MaterialPropertyBlock& block = pageBlocks[index];
         block = propertyBlock;
-        block.SetTexture("_MainTex", WorldFonts::Instance().Page(pageNumbers[index]));
+        block.SetTexture("_MainTex", TextFonts::Instance().Page(pageNumbers[index]));
         block.SetFloat("_FieldReach", DistanceField::reachInEm);
         list.Add(pageMeshes[index], SharedMaterialOrNull(), &block, GetTransform().WorldMatrix(),
                  GetTransform().Position(), sortingOrder, false);

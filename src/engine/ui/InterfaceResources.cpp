@@ -12,27 +12,6 @@ SharedSprite InterfaceResources::FindSprite(const std::string& name, Vec4 border
     return sprite;
 }
 
-FontSet& InterfaceResources::Fonts() {
-    if (!fonts) fonts = FontSet::Interface();
-    return *fonts;
-}
-
-Texture* InterfaceResources::GlyphPage(int page) {
-    const auto& pages = Fonts().Atlas().Pages();
-    if (page < 0 || page >= int(pages.size())) return nullptr;
-    const auto index = std::size_t(page);
-    while (glyphPages.size() <= index) {
-        glyphPages.push_back(Texture::FromPixels(AtlasPage::size, AtlasPage::size, PixelFormat::Alpha8));
-        glyphPages.back()->name = "glyphs";
-        glyphPageVersions.push_back(~0u);
-    }
-    if (glyphPageVersions[index] != pages[index].version) {
-        glyphPages[index]->Update(0, 0, AtlasPage::size, AtlasPage::size, pages[index].texels);
-        glyphPageVersions[index] = pages[index].version;
-    }
-    return glyphPages[index].get();
-}
-
 void InterfaceResources::SetInlineSprites(const std::string& set, std::vector<SharedSprite> icons) {
     inlineSprites[set] = std::move(icons);
 }

@@ -9,22 +9,16 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
 
 namespace Pelmora {
 
-// What the interface draws with: pictures loaded by name, the type with its glyph atlas, and the icons that texts
-// show inline. Each is made on first use and kept while the interface runs.
+// What the interface draws with: pictures loaded by name, and the icons that texts show inline. Each is made on first
+// use and kept while the interface runs. The type, which the world's text shares, is TextFonts.
 class InterfaceResources {
 public:
     // A picture file among the resources as a sprite, loaded once while anything uses it. Null when it cannot be read.
     SharedSprite FindSprite(const std::string& name, Vec4 border = Vec4(0));
-
-    FontSet& Fonts();
-
-    // A texture of the glyph atlas's page, brought up to date.
-    Texture* GlyphPage(int page);
 
     // Icons that texts show inline, by the name of their set; the set named "" stands in for texts that name none.
     void SetInlineSprites(const std::string& set, std::vector<SharedSprite> icons);
@@ -44,9 +38,6 @@ private:
     };
 
     std::map<SpriteKey, std::weak_ptr<const Sprite>> sprites;
-    std::unique_ptr<FontSet> fonts;
-    std::vector<SharedTexture> glyphPages;
-    std::vector<std::uint32_t> glyphPageVersions;
     std::map<std::string, std::vector<SharedSprite>, std::less<>> inlineSprites;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/TextFonts.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/RichText.h"
@@ -52,7 +53,7 @@ const TextLayout& Text::LayOut(Cached& cache, Rect box, bool wrap) const {
     }
     auto& resources = Runtime::Get<InterfaceSystem>().Resources();
     wanted.spriteAspect = [&resources](const InlineSprite& icon) { return resources.InlineSpriteAspect(icon); };
-    cache.layout = LayOutText(text, wanted, box, resources.Fonts());
+    cache.layout = LayOutText(text, wanted, box, TextFonts::Instance().Fonts());
     cache.markup = text;
     cache.box = box;
     cache.settings = std::move(wanted);
@@ -100,6 +101,7 @@ Vec2 Text::CaretPoint(int index) const {
 void Text::Build(UiGeometry& out) const {
     const TextLayout& layout = Layout();
     auto& resources = Runtime::Get<InterfaceSystem>().Resources();
+    TextFonts& fonts = TextFonts::Instance();
     const Color own = DrawnColor();
     TextLayout coloured{.glyphs = layout.glyphs, .characterCount = layout.characterCount};
     for (GlyphQuad& glyph : coloured.glyphs) {
@@ -115,7 +117,7 @@ void Text::Build(UiGeometry& out) const {
     // A vertex's colour fills the glyph and its accent the outline around it; the shadow wears both.
     const auto addLayer = [&](Vec2 offset, const auto& paint) {
         for (const GlyphQuad& glyph : glyphs) {
-            out.UseTexture(resources.GlyphPage(glyph.page), true);
+            out.UseTexture(fonts.Page(glyph.page).get(), true);
             // Page coordinates run down the page, texture coordinates up.
             const Rect area{glyph.min + offset, glyph.max + offset};
             const Rect uv{{glyph.uvMin.x, 1 - glyph.uvMax.y}, {glyph.uvMax.x, 1 - glyph.uvMin.y}};

@@ -30,11 +30,7 @@ void AudioManager::MusicMenuFadeOut() {
 }
 
 void AudioManager::PlayButtonClick() {
-    PlayUi(buttonClick);
-}
-
-void AudioManager::PlayUi(const AudioClip& clip) {
-    if (audioSourceUi && clip) audioSourceUi->PlayOneShot(clip);
+    if (audioSourceUi && buttonClick) audioSourceUi->PlayOneShot(buttonClick);
 }
 
 }  // namespace Pelmora

@@ -24,8 +24,6 @@ public:
     void MusicMenuFadeOut();
     // The click of a released button.
     void PlayButtonClick();
-    // `clip` once on the interface source, where there is one.
-    void PlayUi(const AudioClip& clip);
 
 protected:
     void OnCreate() override { instance = this; }

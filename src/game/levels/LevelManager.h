@@ -11,7 +11,8 @@ class SceneObject;
 class Transform;
 
 // What every level and bonus-world scene tells the game: where the cars start, where the jump is measured from and
-// where the finish is. Objects that a run leaves in the level hang below it, and go when the run is reset.
+// where the finish is. Objects that a run leaves in the level hang below it and go when the run is reset, so the
+// places and points themselves stand elsewhere in the scene.
 class LevelManager : public Component {
 public:
     // The last one created.

@@ -39,7 +39,7 @@ std::string BonusWorldSceneName(int id) {
 }  // namespace
 
 void GameManager::Bind(Fields& fields) {
-    PELMORA_BIND(fields, cars, forcedLevel, useAvatars, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
+    PELMORA_BIND(fields, cars, forcedLevel, sameParametersOnAi, disableCardboard, disableBarrels, onePlayer,
                  uiDisableMainComponents, uiDisableQteComponent, uiDisableLevelCompleteTween,
                  uiDisableProgressBarBoostAdditionalText, uiCountdownDurationTimescale, enableCameraTrackFlyby,
                  enableCameraTrackFlybyOnlyOnce, levelsDisableRoadLineRenderer, levelsAvailable, worldAmount,
@@ -49,6 +49,7 @@ void GameManager::Bind(Fields& fields) {
 
 void GameManager::OnCreate() {
     instance = this;
+    qteFinish.Subscribe(this, [this](QteResult grade) { lastRun.grade = grade; });
     Initialize();
 }
 
@@ -60,7 +61,8 @@ void GameManager::Initialize() {
                              ? std::clamp(CarsManager::instance->CurrentCarId(), 0, lastCar)
                              : SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentCarId, 0, 0, lastCar);
     currentLevel = SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentLevel, 1, 1, levelsAvailable);
-    currentSelectedLevel = SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentSelectedLevel, 1, 1, currentLevel);
+    currentSelectedLevel =
+        SaveDataManager::GetIntWithin(ProjectConstants::ppCurrentSelectedLevel, 1, 1, levelsAvailable);
     upgrades.Load();
     PrepareLevelsState();
     StartLoading();

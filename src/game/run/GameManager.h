@@ -13,6 +13,7 @@
 #include "game/economy/Upgrades.h"
 #include "game/levels/LevelTable.h"
 #include "game/run/QteResult.h"
+#include "game/run/RunRecord.h"
 
 namespace Pelmora {
 
@@ -42,7 +43,6 @@ public:
     // Content: the car templates by car id (ids 0 to 4 are the rivals' pool), and the switches of the game's modes.
     std::vector<Template> cars;
     std::string forcedLevel;          // when set, the scene loaded at start-up in place of the selected level's
-    bool useAvatars = false;          // rivals' tags show avatars rather than flags
     bool sameParametersOnAi = false;  // rivals get the player's engine strength
     bool disableCardboard = false;
     bool disableBarrels = false;
@@ -86,6 +86,7 @@ public:
     int gamesPlayed = 0;               // runs prepared since start-up
     int placeForPlayer = 2;            // index of the player's start place
     Vec3 transitionOnStart{0, 0, 10};  // m the cars roll in from behind their places
+    RunRecord lastRun;                 // the run under way, or the last one
 
     // Progress. Reading and writing these does not touch the stored settings; the operations below store them.
     int currentSelectedCar = 1;
@@ -142,6 +143,8 @@ public:
     void EnableControllers();
     void FinishLineReached();
     void ShowNosBar();
+    // The player's car touched the final ground.
+    void PlayerLanded();
     void SpawnCars();
     void SpawnPlayer();
     void SpawnEnemies();
@@ -175,10 +178,13 @@ private:
     // Unloads what is loaded beside "UI", loads `scene` in its place and makes it the active scene.
     Task<> SwapLevelScene(std::string scene);
     void WatchSpeed();
+    void RecordRest();
     // A step of this run after `seconds`; a reset cancels it.
     void CallLater(float seconds, void (GameManager::*step)());
 
     std::string loadedScene;
+    double startedAt = 0;  // s, of the run under way
+    double landedAt = 0;
     std::vector<RoutineHandle> pendingRunSteps;
 };
 

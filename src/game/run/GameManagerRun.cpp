@@ -1,12 +1,12 @@
-// The run: spawning, the roll-in, the start, the end-of-run speed watch, finish, fail and reset; and its coins.
+// The run: spawning, the roll-in, the start, the end-of-run speed watch, finish, fail and reset.
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/economy/Rewards.h"
 #include "game/levels/LevelManager.h"
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
@@ -30,26 +30,6 @@ constexpr float countdownSeconds = 3;
 constexpr float restingSpeed = 0.5f;   // m/s of the averaged speed at which the car counts as at rest
 constexpr float finishDelay = 3;       // s from rest to the result
 constexpr float restartAfterFail = 2;  // s from a fail back to the menu
-
-// What the run's pay depends on, as it stands.
-Rewards::Run RunOf(const GameManager& game) {
-    constexpr int places = 4;  // a single player finishes in a random one of them
-    Rewards::Run run;
-    run.selectedLevel = game.currentSelectedLevel;
-    run.progressLevel = game.currentLevel;
-    run.jumpShare = DistanceCounter::instance ? DistanceCounter::instance->GetJumpDistancePercentage() : 0;
-    run.incomeFactor = Rewards::IncomeFactor(game.incomeUpgradeModifier, game.upgrades.upgradeLevelIncome);
-    run.newBestJump = BestJumpController::instance && BestJumpController::instance->isSetNewBestJumpRecord;
-    run.bonusWasPlayed = game.bonusWasPlayed;
-    run.lastBonusLevelWorldId = game.lastBonusLevelWorldId;
-    run.currentBonus = game.currentBonus;
-    if (game.onePlayer) {
-        run.place = Random().Range(1, places + 1);
-    } else if (game.placeCounter) {
-        run.place = game.placeCounter->placeDisplay;
-    }
-    return run;
-}
 
 }  // namespace
 
@@ -170,6 +150,9 @@ void GameManager::EnableControllers() {
 }
 
 void GameManager::StartGame() {
+    lastRun = {};
+    startedAt = Time::Now();
+    landedAt = 0;
     RunLinks::SendLevelStart(currentLevel);
     onGameStarted.Raise();
     gameStarted = true;
@@ -187,6 +170,7 @@ void GameManager::WatchSpeed() {
     const float velocity = Length(playerRigidbody->Velocity());
     averageVelocity = averageVelocity == 0 ? velocity : (velocity + averageVelocity) / 2;
     if (averageVelocity <= restingSpeed) {
+        RecordRest();
         CallLater(finishDelay, &GameManager::GameFinish);
         checkVelocity = false;
     }
@@ -200,6 +184,7 @@ void GameManager::GameFinish() {
 }
 
 void GameManager::GameFail() {
+    lastRun.failed = true;
     gamePrepared = false;
     gameStarted = false;
     averageVelocity = 0;
@@ -213,7 +198,21 @@ void GameManager::RestartAfterTime() {
 }
 
 void GameManager::FinishLineReached() {
+    lastRun.finishReached = true;
     onFinishLineReached.Raise();
+}
+
+void GameManager::PlayerLanded() {
+    landedAt = Time::Now();
+}
+
+void GameManager::RecordRest() {
+    const double now = Time::Now();
+    lastRun.seconds = float(now - startedAt);
+    lastRun.secondsAfterLanding = landedAt > 0 ? float(now - landedAt) : 0;
+    lastRun.jumpShare = DistanceCounter::instance ? DistanceCounter::instance->GetJumpDistancePercentage() : 0;
+    // A single player has no place until the result draws one.
+    lastRun.place = placeCounter && !onePlayer ? placeCounter->placeDisplay : 0;
 }
 
 void GameManager::ShowNosBar() {
@@ -240,18 +239,6 @@ void GameManager::ResetLevel() {
     if (BestJumpController::instance) BestJumpController::instance->Enable();
     aiCars.clear();
     onResetLevel.Raise();
-}
-
-int GameManager::GetGoldForLevel() {
-    return Rewards::GetGoldForLevel(RunOf(*this));
-}
-
-int GameManager::GetGoldForBestJump() {
-    return Rewards::GetGoldForBestJump(RunOf(*this));
-}
-
-int GameManager::GetBonusGold() {
-    return Rewards::GetBonusGold(RunOf(*this));
 }
 
 }  // namespace Pelmora

@@ -11,17 +11,6 @@
 
 namespace Pelmora::RunLinks {
 
-namespace {
-
-using TamblinUi::Panels;
-
-// The game screen's tween controller, while the interface stands.
-UITweensGame* GameTweens() {
-    return Panels::game ? Panels::game->tweensController.Get() : nullptr;
-}
-
-}  // namespace
-
 void ShowResultScreen() {
     TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Result);
 }
@@ -30,45 +19,67 @@ void ShowFreeCarPopup() {
 }
 
 void ShowLoadingOverlay() {
-    if (Panels::overlayLoading) Panels::overlayLoading->Enable(UIOverlayLoading::LoadingType::Dots, 1, true, false);
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get())
+        loading->Enable(UIOverlayLoading::LoadingType::Dots, 1, true, false);
 }
 void HideLoadingOverlay() {
-    if (Panels::overlayLoading) Panels::overlayLoading->Disable();
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get()) loading->Disable();
 }
+
+namespace {
+
+// The game screen's tween controller, when the interface has one.
+UITweensGame* GameTweens() {
+    UIScreenGame* screen = TamblinUi::Panels::game.Get();
+    return screen ? screen->tweensController.Get() : nullptr;
+}
+
+}  // namespace
 
 void SlideInSkipButton() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenInButtonGameSkip();
 }
+
 void SlideOutSkipButton() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenOutButtonGameSkip();
 }
+
 void SlideInBoostBar() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenInProgressBoost();
 }
+
 void SlideOutBoostBar() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenOutProgressBoost();
 }
+
 void SlideInBonusContainer() {
     if (UITweensGame* tweens = GameTweens()) tweens->TweenInContainerBonus();
 }
+
 void ShowDistance(const std::string& metres) {
-    if (Panels::distanceCounter) Panels::distanceCounter->SetDistance(metres);
+    if (UIDistanceCounter* counter = TamblinUi::Panels::distanceCounter.Get()) counter->SetDistance(metres);
 }
+
 void ShowJumpRecord(bool newRecord) {
-    if (Panels::distanceCounter) Panels::distanceCounter->NewBestJumpRecord(newRecord);
+    if (UIDistanceCounter* counter = TamblinUi::Panels::distanceCounter.Get()) counter->NewBestJumpRecord(newRecord);
 }
+
 void ShowPlace(const std::string& place) {
-    if (Panels::game) Panels::game->textCurrentPlace->SetText(place);
+    UIScreenGame* screen = TamblinUi::Panels::game.Get();
+    if (screen && screen->textCurrentPlace) screen->textCurrentPlace->SetText(place);
 }
+
 void HidePlace() {
-    if (Panels::game) Panels::game->textCurrentPlace->SetObjectActive(false);
+    UIScreenGame* screen = TamblinUi::Panels::game.Get();
+    if (screen && screen->textCurrentPlace) screen->textCurrentPlace->SetObjectActive(false);
 }
 
 void SkipRun() {
-    if (Panels::game) {
-        Panels::game->GameActionSkip();
+    if (UIScreenGame* screen = TamblinUi::Panels::game.Get()) {
+        screen->GameActionSkip();
         return;
     }
+    // Without a game screen the run is still cleared away.
     if (!GameManager::instance) return;
     GameManager& game = *GameManager::instance;
     game.gameStarted = false;

@@ -115,6 +115,7 @@ void WheelVehicle::LandOnFinalGround() {
         body->SetAngularDrag(landedAngularDrag);
     }
     if (isPlayer && !isSetBestJump) {
+        Game().PlayerLanded();
         RunLinks::CameraLanded();
         CheckBestJump();
         RunLinks::SlideOutBoostBar();

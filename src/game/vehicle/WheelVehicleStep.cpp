@@ -59,7 +59,8 @@ void WheelVehicle::OnPhysicsStep() {
 void WheelVehicle::MeasureDiveWindow() {
     if (!isPlayer || !checkQTE || finishQTE) return;
     const float z = body->Position().z;
-    qtePerfectProgress = (qteinitDistance - (qtezPositionPerfect - z)) / qteinitDistance;
+    // A car that is already past the perfect point when the window starts measuring has reached it.
+    qtePerfectProgress = qteinitDistance > 0 ? (qteinitDistance - (qtezPositionPerfect - z)) / qteinitDistance : 1;
     if (qtePerfectProgress >= 1) {
         finishQTE = true;
         CallAfter(lateGradeDelay, &WheelVehicle::FinishQTE);

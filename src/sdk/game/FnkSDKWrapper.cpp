@@ -1,5 +1,7 @@
 #include "sdk/game/FnkSDKWrapper.h"
 
+#include "game/settings/RemoteParameters.h"
+
 namespace Pelmora {
 
 std::string FnkSDKWrapper::GetRemoteParameter(const std::string& /*key*/) {
@@ -13,6 +15,10 @@ std::string FnkSDKWrapper::GetLocalParameter(const std::string& /*key*/) {
 
 void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/) {
     // Events go out through the SDK's analytics once it is started; before that there is nowhere to send them.
+}
+
+bool FnkSDKWrapper::IsInReview() {
+    return RemoteParameters::GetParameter("REVIEW_MODE", false);
 }
 
 }  // namespace Pelmora

@@ -16,6 +16,8 @@ public:
 
     // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
     static void SendEvent(const std::string& eventName);
+    // The remote switch "REVIEW_MODE": the store is reviewing this build.
+    static bool IsInReview();
 };
 
 }  // namespace Pelmora

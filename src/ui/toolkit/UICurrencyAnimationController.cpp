@@ -1,5 +1,6 @@
 #include "ui/toolkit/UICurrencyAnimationController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -46,8 +47,10 @@ constexpr float convertedHeightFactor = 200;
 constexpr float countSeconds = 0.5f;
 constexpr float tintSeconds = 0.1f;
 
+// One of the audio manager's clips, once on its interface source.
 void PlayUi(AudioClip AudioManager::*clip) {
-    if (AudioManager::instance) AudioManager::instance->PlayUi(*AudioManager::instance.*clip);
+    AudioManager* audio = AudioManager::instance.Get();
+    if (audio && audio->audioSourceUi && audio->*clip) audio->audioSourceUi->PlayOneShot(audio->*clip);
 }
 
 Vec3 InDisc(Vec3 centre, float radius) {

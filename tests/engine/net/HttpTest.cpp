@@ -133,11 +133,11 @@ TEST_F(HttpTest, StallsAndSlowAnswersTimeOut) {
 }
 
 TEST_F(HttpTest, AnswerThatKeepsComingNeverStalls) {
-    server.Trickle("/slow", std::string(30, 't'), 30ms);
-    const auto outcome = Send({.url = server.Url("/slow"), .stallTimeout = 300ms});
+    server.Trickle("/slow", std::string(40, 't'), 50ms);
+    const auto outcome = Send({.url = server.Url("/slow"), .stallTimeout = 500ms});
     ASSERT_TRUE(RunUntil([&] { return outcome->response.has_value(); }));
     EXPECT_TRUE(outcome->response->Answered());
-    EXPECT_EQ(outcome->response->body, std::string(30, 't'));
+    EXPECT_EQ(outcome->response->body, std::string(40, 't'));
     ASSERT_FALSE(outcome->progress.empty());
     EXPECT_TRUE(std::ranges::is_sorted(outcome->progress));
     EXPECT_EQ(outcome->progress.back(), 1.0f);

@@ -26,6 +26,8 @@ protected:
         Panel("elsewhere", {0, -600}, {300, 300});
         RunFrames();
     }
+    // The engine ends first: a field that still has the focus reports the end of its editing to the lists below.
+    ~InputFieldTest() override { Quit(); }
 
     void Type(const std::string& typed) {
         InputFeed::Text(typed);

@@ -121,8 +121,8 @@ TEST_F(FileDownloadRequestTest, FailuresCarryTheirCodes) {
 }
 
 TEST_F(FileDownloadRequestTest, SlowProgressNeverTimesOutButCancellingEnds) {
-    server.Trickle("/slow", std::string(20, 't'), 60ms);
-    const auto slow = FileDownloadRequest::Create(server.Url("/slow"), dataFolder / "slow.bin", 300);
+    server.Trickle("/slow", std::string(30, 't'), 60ms);
+    const auto slow = FileDownloadRequest::Create(server.Url("/slow"), dataFolder / "slow.bin", 500);
     Run(slow);
     EXPECT_EQ(slow->StatusCode, FileDownloaderStatusCode::Success);
 

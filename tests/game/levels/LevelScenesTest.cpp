@@ -14,11 +14,9 @@ namespace {
 class LevelScenesTest : public EngineTest {
 protected:
     GameManager& Boot() {
-        for (int n = 1; n <= 8; ++n) {
-            for (const std::string& name : {"Level" + std::to_string(n), "BonusWorld" + std::to_string(n)}) {
-                Scenes::Register(name, [] { SceneObject::Create("Level").Add<LevelManager>(); });
-            }
-        }
+        const auto build = [] { SceneObject::Create("Level").Add<LevelManager>(); };
+        for (int n = 1; n <= 28; ++n) Scenes::Register("Level" + std::to_string(n), build);
+        for (int n = 1; n <= 8; ++n) Scenes::Register("BonusWorld" + std::to_string(n), build);
         const Construction construction;
         return SceneObject::Create("Game Manager").Add<GameManager>();
     }
@@ -52,14 +50,22 @@ TEST_F(LevelScenesTest, AFirstStartShowsLevelOneOfAFreshTable) {
 }
 
 TEST_F(LevelScenesTest, StoredProgressOutOfRangeIsBroughtIntoIt) {
-    StoredSettings::SetInt("ppCurrentLevel", 999);
-    StoredSettings::SetInt("ppCurrentSelectedLevel", -3);
-    StoredSettings::SetInt("ppCurrentCarId", 40);
-    GameManager& game = Boot();
-    EXPECT_EQ(game.currentLevel, 28);
-    EXPECT_EQ(game.currentSelectedLevel, 1);
-    EXPECT_EQ(game.currentSelectedCar, 0) << "a car that no template exists for";
-    EXPECT_EQ(LevelScenes(), Names{"Level1"});
+    struct Case {
+        int level, selected, car;  // stored
+        int expectedLevel, expectedSelected, expectedCar;
+    };
+    const Case cases[] = {{999, -3, 40, 28, 1, 0}, {0, 40, -1, 1, 28, 0}, {5, 3, 0, 5, 3, 0}};
+    for (const Case& test : cases) {
+        Restart();
+        StoredSettings::SetInt("ppCurrentLevel", test.level);
+        StoredSettings::SetInt("ppCurrentSelectedLevel", test.selected);
+        StoredSettings::SetInt("ppCurrentCarId", test.car);
+        GameManager& game = Boot();
+        EXPECT_EQ(game.currentLevel, test.expectedLevel) << test.level;
+        EXPECT_EQ(game.currentSelectedLevel, test.expectedSelected) << test.selected;
+        EXPECT_EQ(game.currentSelectedCar, test.expectedCar) << "a car that no template exists for";
+        EXPECT_EQ(LevelScenes(), Names{"Level" + std::to_string(test.expectedSelected)});
+    }
 }
 
 TEST_F(LevelScenesTest, EveryChangeLeavesExactlyTheSceneItShowsLoaded) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "game/run/InitializationController.h"
+#include "game/run/RunTypes.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -12,15 +12,12 @@ using BootTest = EngineTest;
 
 TEST_F(BootTest, TheBootSceneLoadsTheInterfaceBesideItselfAndSwitchesItsCameraOff) {
     Scenes::Register("UI", [] { SceneObject::Create("Interface"); });
-    Scenes::Register("Boot", [] {
-        SceneObject& camera = SceneObject::Create("Boot Camera");
-        SceneObject::Create("Boot").Add<InitializationController>().cameraInit = camera;
-    });
+    RegisterBootScene();
     Time::SetScale(0.5f);
-    ASSERT_TRUE(Scenes::Load("Boot"));
+    ASSERT_TRUE(Scenes::Load(bootSceneName));
     RunFrames(3);
     EXPECT_TRUE(Scenes::IsLoaded("UI"));
-    EXPECT_TRUE(Scenes::IsLoaded("Boot"));
+    EXPECT_TRUE(Scenes::IsLoaded(bootSceneName));
     EXPECT_EQ(Time::TargetFrameRate(), 60);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Scenes::Find("Boot Camera"), nullptr) << "switched off";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "engine/io/StoredSettings.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
@@ -30,9 +33,7 @@ TEST(DiveGradeTest, ThePressInTheWindowGradesTheDive) {
 }
 
 TEST_F(MeasurementTest, DistancesAreSharesOfTheLevelsCourseInMetres) {
-    const Construction construction;
-    SceneObject& object = SceneObject::Create("Distance");
-    DistanceCounter& counter = object.Add<DistanceCounter>();
+    DistanceCounter& counter = SceneObject::Create("Distance").Add<DistanceCounter>();
     counter.startZJump = 100;
     counter.endZ = 400;
     struct Case {
@@ -43,6 +44,44 @@ TEST_F(MeasurementTest, DistancesAreSharesOfTheLevelsCourseInMetres) {
         EXPECT_EQ(counter.GetJumpDistanceInMetersOnly(test.z, 5), test.metres) << test.z;
     }
     EXPECT_EQ(counter.GetJumpDistancePercentage(), 0) << "without a car";
+
+    SceneObject& another = SceneObject::Create("Another Distance");
+    another.Add<DistanceCounter>();
+    EXPECT_FALSE(another.IsActiveSelf()) << "a second counter switches itself off";
+    EXPECT_EQ(DistanceCounter::instance.Get(), &counter);
+}
+
+TEST_F(MeasurementTest, TheBestJumpLineStandsAtTheStoredBestOfTheSelectedLevel) {
+    Scenes::Register("Level5", [] {});
+    StoredSettings::SetInt("ppCurrentLevel", 5);
+    StoredSettings::SetInt("ppCurrentSelectedLevel", 5);
+    BestJumpController* line = nullptr;
+    {
+        const Construction construction;
+        SceneObject& ui = SceneObject::Create("Game Manager");
+        DistanceCounter& distance = ui.Add<DistanceCounter>();
+        distance.startZJump = 100;
+        distance.endZ = 400;
+        ui.Add<GameManager>();
+        SceneObject& object = SceneObject::Create("Best Jump");
+        line = &object.Add<BestJumpController>();
+        line->containerBestJumpLine = SceneObject::Create("Line", &object);
+        SceneObject& label = SceneObject::Create("Label", line->containerBestJumpLine.Get());
+        line->tTextBestJump = label.GetTransform();
+        line->modularTextDistance = label.Add<TextMesh>();
+    }
+    line->Enable();
+    EXPECT_FALSE(line->containerBestJumpLine->IsActiveSelf()) << "no best jump yet";
+
+    BestJumpController::StoreBestJump(5, 250);
+    line->Enable();
+    EXPECT_TRUE(line->containerBestJumpLine->IsActiveSelf());
+    EXPECT_FLOAT_EQ(line->GetTransform().Position().z, 250);
+    EXPECT_EQ(line->modularTextDistance->text, "150.0m");
+    line->NewBestJumpSet();
+    EXPECT_TRUE(line->isSetNewBestJumpRecord);
+    line->Enable();
+    EXPECT_FALSE(line->isSetNewBestJumpRecord) << "cleared for the next run";
 }
 
 TEST_F(MeasurementTest, APlayerLastThroughoutIsFourthFromTheFirstFrame) {

@@ -191,22 +191,32 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
         result.graded = true;
     });
     Subscription finished = game.onGameFinish.Subscribe([&result] { result.finished = true; });
+    bool inWindow = false;
+    Subscription window = game.qteStart.Subscribe([&inWindow] { inWindow = true; });
     const auto frame = [&] { runtime.RunFrame(1.0 / framesPerSecond); };
     const auto frames = [&](float seconds) {
         for (int count = 0; count < int(seconds * framesPerSecond); ++count) frame();
     };
 
+    const float finalJumpZ = LevelManager::instance->jumpStartPointTransform->Position().z - 1;
     game.PrepareLevel();
     frames(3.1f);  // the roll-in and the countdown
     game.StartGame();
     const double start = Time::Now();
     const Vec2 finger{270, 480};
     InputFeed::PointerDown(finger);
+    constexpr float tapLead = 0.1f;  // of the window: the finger lifts this much before it presses again
     bool released = false, pressedAgain = false;
     while (!result.finished && Time::Now() - start < limitSeconds) {
         frame();
-        if (driver.pressAtWindowShare < 0 || !game.playerTransform) continue;
-        if (!released && game.qteProgress > 0 && game.qteProgress < driver.pressAtWindowShare) {
+        if (!game.playerTransform) continue;
+        if (driver.releaseInFinalFlight && !released && game.playerTransform->Position().z > finalJumpZ) {
+            InputFeed::PointerUp(finger);
+            released = true;
+        }
+        if (driver.pressAtWindowShare < 0) continue;
+        if (!inWindow) continue;
+        if (!released && game.qteProgress >= driver.pressAtWindowShare - tapLead) {
             InputFeed::PointerUp(finger);
             released = true;
         } else if (released && !pressedAgain && game.qteProgress >= driver.pressAtWindowShare) {
@@ -221,6 +231,7 @@ RunResult DriveRun(Runtime& runtime, GameManager& game, const Driver& driver, in
     result.place = game.placeCounter ? game.placeCounter->placeDisplay : 0;
     graded.Cancel();
     finished.Cancel();
+    window.Cancel();
     return result;
 }
 

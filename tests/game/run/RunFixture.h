@@ -27,8 +27,10 @@ GameManager& CreateGame(bool onePlayer = false);
 
 // A run from the menu to rest, as a player who presses at the given moments.
 struct Driver {
-    // Lets go just before the dive window and presses again at this share of it; below 0, holds throughout.
+    // Lets go just before this share of the dive window and presses again at it; below 0, holds throughout.
     float pressAtWindowShare = -1;
+    // Lets go once the car leaves the ramp, so that it does not boost.
+    bool releaseInFinalFlight = false;
 };
 
 struct RunResult {

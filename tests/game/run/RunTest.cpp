@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
+#include "game/levels/QTETrigger.h"
 #include "game/run/BestJumpController.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/PlaceCounter.h"
@@ -31,8 +32,9 @@ protected:
 
 TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     GameManager& game = StartGame(false);
-    int started = 0, reachedFinish = 0;
+    int started = 0, reachedFinish = 0, windows = 0;
     game.onGameStarted.Subscribe([&] { ++started; });
+    game.qteStart.Subscribe([&] { ++windows; });
     game.onFinishLineReached.Subscribe([&] { ++reachedFinish; });
 
     const RunResult run = DriveRun(*runtime, game, {});
@@ -40,6 +42,7 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     ASSERT_TRUE(run.landed);
     EXPECT_TRUE(run.finished) << "the speed watch finished the run";
     EXPECT_EQ(started, 1);
+    EXPECT_EQ(windows, 1) << "the car enters the dive window once";
     EXPECT_EQ(reachedFinish, 1) << "the finish line is signalled once";
     EXPECT_TRUE(game.metaReached);
     EXPECT_TRUE(run.graded) << "holding through the window grades the dive";
@@ -53,6 +56,18 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     EXPECT_EQ(game.aiCars.size(), 3u);
     EXPECT_GT(game.GetGoldForLevel(), 0);
 
+    // The record of the run, as a playthrough reads it.
+    const RunRecord& record = game.lastRun;
+    EXPECT_TRUE(record.finishReached);
+    EXPECT_FALSE(record.failed);
+    EXPECT_EQ(record.grade, QteResult::Late);
+    EXPECT_EQ(record.place, run.place);
+    EXPECT_GE(record.seconds, 15);
+    EXPECT_LE(record.seconds, 30);
+    EXPECT_GT(record.secondsAfterLanding, 0);
+    EXPECT_LE(record.secondsAfterLanding, 5) << "the car comes to rest within 5 s of landing";
+    EXPECT_GT(record.jumpShare, 0.5f);
+
     // A new best jump of the level is stored where the line shows it.
     EXPECT_FLOAT_EQ(BestJumpController::StoredBestJump(1), run.landingZ);
 
@@ -62,16 +77,57 @@ TEST_F(RunTest, ACarDrivesDownJumpsLandsAndComesToRestWithItsPlace) {
     EXPECT_TRUE(game.aiCars.empty());
 }
 
-TEST_F(RunTest, APerfectDiveBeatsHoldingThroughout) {
+TEST_F(RunTest, TheDiveIsGradedByThePressAndABetterGradeJumpsFurther) {
     GameManager& game = StartGame(true);
     const RunResult holding = DriveRun(*runtime, game, {});
     game.ResetLevel();
+    struct Case {
+        float share;
+        QteResult grade;
+    };
+    float shorter = 0;
+    for (const Case& test :
+         {Case{0.3f, QteResult::Fast}, Case{0.6f, QteResult::Good}, Case{0.9f, QteResult::Perfect}}) {
+        RunFrames(2);
+        const RunResult run = DriveRun(*runtime, game, {.pressAtWindowShare = test.share});
+        game.ResetLevel();
+        std::printf("pressed at %.0f %%: %.1f m, holding %.1f m\n", test.share * 100, Jump(run), Jump(holding));
+        ASSERT_TRUE(run.graded) << test.share;
+        EXPECT_EQ(run.grade, test.grade) << test.share;
+        EXPECT_GT(Jump(run), shorter) << test.share;
+        shorter = Jump(run);
+    }
+    EXPECT_GT(shorter, Jump(holding) * 1.05f) << "a perfect dive pays";
+}
+
+TEST_F(RunTest, AWindowWhosePerfectPointTheCarHasPassedClosesLate) {
+    GameManager& game = StartGame(true);
+    Scenes::Find("QTE")->Get<QTETrigger>().perfectDiveZPosition = marks.diveWindowZ;
+    const RunResult run = DriveRun(*runtime, game, {});
+    EXPECT_TRUE(run.graded);
+    EXPECT_EQ(run.grade, QteResult::Late);
+}
+
+TEST_F(RunTest, BoostingAndUpgradesLengthenTheJump) {
+    GameManager& game = StartGame(true);
+    const RunResult boosted = DriveRun(*runtime, game, {});
+    game.ResetLevel();
     RunFrames(2);
-    const RunResult perfect = DriveRun(*runtime, game, {.pressAtWindowShare = 0.9f});
-    std::printf("holding %.1f m, perfect %.1f m\n", Jump(holding), Jump(perfect));
-    ASSERT_TRUE(perfect.graded);
-    EXPECT_EQ(perfect.grade, QteResult::Perfect);
-    EXPECT_GT(Jump(perfect), Jump(holding));
+    const RunResult coasting = DriveRun(*runtime, game, {.releaseInFinalFlight = true});
+    game.ResetLevel();
+    std::printf("boosted %.1f m, coasting %.1f m\n", Jump(boosted), Jump(coasting));
+    EXPECT_GT(Jump(boosted), Jump(coasting));
+
+    float shorter = Jump(boosted);
+    for (const int level : {11, 21, 31, 41}) {
+        game.upgrades.upgradeLevelEngine = game.upgrades.upgradeLevelBoost = level;
+        RunFrames(2);
+        const float jump = Jump(DriveRun(*runtime, game, {}));
+        game.ResetLevel();
+        std::printf("engine and boost level %d: %.1f m\n", level, jump);
+        EXPECT_GT(jump, shorter) << "level " << level;
+        shorter = jump;
+    }
 }
 
 TEST_F(RunTest, OneSeedJumpsAlikeAtEveryFrameRate) {

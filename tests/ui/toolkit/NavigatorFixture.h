@@ -67,7 +67,7 @@ public:
     }
 };
 
-// The interface scene with every screen, four popups and the touch blocker, settled on the intro.
+// The interface scene with every screen, five popups and the touch blocker, settled on the intro.
 class NavigatorTest : public EngineTest {
 protected:
     NavigatorTest() {
@@ -88,6 +88,7 @@ protected:
             registry._rate = &AddPopup(canvasObject, Popup::Rate);
             registry._settings = &AddPopup(canvasObject, Popup::Settings);
             registry._nationalitySelection = &AddPopup(canvasObject, Popup::NationalitySelection);
+            registry._languageSelection = &AddPopup(canvasObject, Popup::LanguageSelection);
             SceneObject& blocker = SceneObject::CreateRect("Touch Blocker", &canvasObject);
             blocker.Add<UITouchBlocker>();
             registry._touchBlocker = &blocker;

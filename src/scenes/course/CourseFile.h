@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/io/DataNode.h"
+#include "engine/render/Environment.h"
+
+namespace Pelmora {
+
+// One piece of a course's side view: a straight run at the slope reached so far, or a bend that turns the slope
+// evenly to `toSlope` over its length. Slopes are in degrees, positive uphill.
+struct CourseSegment {
+    float length = 0;  // m along the road
+    std::optional<float> toSlope;
+    std::string mark;  // names the segment's end, for placing things
+};
+
+// A volume across the whole course that tells a car which phase of a run it is in.
+struct TriggerPlacement {
+    std::string tag;
+    std::string mark;
+    float offset = 0;                  // m along the road past the mark; negative before it
+    std::optional<float> perfectDive;  // for the dive window: m past the mark of its perfect point
+};
+
+struct SceneryChoice {
+    float towerSpacing = 14;   // m along the course between two towers of one row
+    float treeSpacing = 9;     // m between two trees of one row
+    Vec2 towerHeight{18, 60};  // m, lowest and highest
+    std::vector<Color> towerColors;
+    std::vector<Color> windowColors;
+    std::vector<Color> treeColors;
+};
+
+// A level as its file describes it: "levels/Level1.json" and so on.
+struct CourseDescription {
+    std::string world;
+    unsigned seed = 1;  // for the scenery's layout, so that a level always looks the same
+
+    float startSlope = 0;
+    std::vector<CourseSegment> profile;
+
+    int lanes = 4;
+    float laneWidth = 3.2f;  // m
+
+    float placesAt = 14;  // m along the road of the start places, one in each lane
+
+    std::vector<TriggerPlacement> triggers;
+
+    float landingDrop = 7.7f;    // m from the lip down to the final ground
+    float landingLength = 700;   // m of final ground past the lip
+    float finishDistance = 120;  // m in z from the lip to the finish line
+
+    SceneryChoice scenery;
+    Environment environment;
+    Vec3 sunEuler{50, -30, 0};  // degrees
+    Color sunColor = Color::FromHex(0xFFF1D6);
+    float sunIntensity = 1;
+
+    // Components for the objects that the course is built of, by object name; see Attachments.h.
+    std::optional<DataNode> components;
+
+    static CourseDescription Load(const std::string& resource);
+};
+
+}  // namespace Pelmora

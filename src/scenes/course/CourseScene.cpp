@@ -1,0 +1,165 @@
+#include "scenes/course/CourseScene.h"
+
+#include "engine/physics/Shapes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "scenes/Attachments.h"
+#include "scenes/course/CityScenery.h"
+#include "scenes/course/CourseProfile.h"
+#include "scenes/course/DampingGround.h"
+#include "scenes/course/LandingField.h"
+#include "scenes/course/RoadMesh.h"
+#include "scenes/shapes/Finishes.h"
+
+namespace Pelmora {
+
+namespace {
+
+// Trigger volumes reach this far below and above the road where they stand, taller than any flight.
+constexpr float triggerBelow = 60;   // m
+constexpr float triggerAbove = 400;  // m
+constexpr float triggerDepth = 4;    // m along z: a car at top speed cannot pass it between two steps
+constexpr float triggerMargin = 20;  // m beyond the barriers on either side
+
+constexpr float finalGroundThickness = 4;  // m
+constexpr float finalGroundWidth = 300;    // m
+constexpr float placeLift = 0.05f;         // m above the road, so that a car rolls in without touching it
+
+// The camera before a run, behind and above the player's start place.
+constexpr Vec3 cameraOffset{0, 4.2f, -9.5f};  // m
+constexpr float cameraPitch = 14;             // degrees down
+constexpr float cameraFieldOfView = 55;       // degrees
+constexpr float cameraFarClip = 1400;         // m
+
+// The player's start place, in the game's own counting.
+constexpr int playerPlace = 2;
+
+// The shown distance of a level: its course from the jump start to the finish counts as this many metres.
+float ShownCourseMetres(int level) {
+    return 50.0f * float(level) + 50;
+}
+
+int LevelNumber(const std::string& resource) {
+    // "levels/Level12.json" is level 12; a file of another name shows its distance as level 1 would.
+    const auto digits = resource.find_first_of("0123456789");
+    return digits == std::string::npos ? 1 : std::max(1, std::atoi(resource.c_str() + digits));
+}
+
+SceneObject& Point(const std::string& name, Vec3 position, SceneObject* parent = nullptr) {
+    SceneObject& point = SceneObject::Create(name, parent);
+    point.GetTransform().SetPosition(position);
+    return point;
+}
+
+void AddTrigger(const std::string& tag, Vec3 at, float width, SceneObject& parent) {
+    SceneObject& volume = Point(tag, at, &parent);
+    volume.tag = tag;
+    auto& box = volume.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({width, triggerBelow + triggerAbove, triggerDepth});
+    box.SetCenter({0, (triggerAbove - triggerBelow) * 0.5f, 0});
+}
+
+void AddSun(const CourseDescription& course, SceneObject& level) {
+    SceneObject& sun = SceneObject::Create("Sun", &level);
+    sun.GetTransform().SetEuler(course.sunEuler);
+    auto& light = sun.Add<Light>();
+    light.color = course.sunColor;
+    light.intensity = course.sunIntensity;
+}
+
+void AddCamera(Vec3 playerPlacePosition, SceneObject& level) {
+    SceneObject& object = Point("Main Camera", playerPlacePosition + cameraOffset, &level);
+    object.tag = "MainCamera";
+    object.GetTransform().SetEuler({cameraPitch, 0, 0});
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = cameraFieldOfView;
+    camera.farClip = cameraFarClip;
+}
+
+}  // namespace
+
+SceneObject& BuildCourse(const std::string& resource) {
+    const CourseDescription course = CourseDescription::Load(resource);
+    const CourseProfile profile(course);
+    Finishes finishes;
+    const SharedMaterial& matte = finishes.For(Finish::Matte);
+    Graphics::Instance().environment = course.environment;
+    SceneObject& level = SceneObject::Create("Level");
+    AddSun(course, level);
+
+    SceneObject& root = SceneObject::Create("Course", &level);
+    const RoadMeshes road = BuildRoad(course, profile, RoadColors{});
+    for (const SharedMesh& piece : road.pieces) AddMeshObject("Road", root, piece, matte, true);
+    SceneObject& roadGround = SceneObject::Create("Road ground", &root);
+    roadGround.layer = Layer::Ground;
+    roadGround.Add<MeshCollider>().SetMesh(road.ground);
+
+    for (const SharedMesh& piece : BuildCityScenery(course, profile)) AddMeshObject("City", root, piece, matte, true);
+
+    // The final ground: flat and wide, from under the lip to far beyond the longest jump.
+    const auto& lip = profile.Lip();
+    const float finalY = lip.y - course.landingDrop;
+    const float shownPerMetre = ShownCourseMetres(LevelNumber(resource)) / course.finishDistance;
+    const LandingMeshes landing = BuildLandingField(course, profile, shownPerMetre);
+    AddMeshObject("Landing field", root, landing.field, matte, true);
+    AddMeshObject("Finish arch", root, landing.arch, matte, true);
+    SceneObject& finalGround =
+        Point("Final ground", {0, finalY - finalGroundThickness * 0.5f, lip.z + course.landingLength * 0.5f}, &root);
+    finalGround.tag = "FinalGround";
+    finalGround.layer = Layer::Ground;
+    finalGround.Add<BoxCollider>().SetSize({finalGroundWidth, finalGroundThickness, course.landingLength + 8});
+    finalGround.Add<DampingGround>();
+
+    // The named points of a run.
+    const float half = RoadHalfWidth(course);
+    const auto start = profile.At(course.placesAt);
+    SceneObject& places = SceneObject::Create("Places", &level);
+    for (int lane = 0; lane < course.lanes; ++lane) {
+        const float x = -half + (float(lane) + 0.5f) * course.laneWidth;
+        Point("Place" + std::to_string(lane), {x, start.y + placeLift, start.z}, &places);
+    }
+    Point("JumpStartPoint", {0, lip.y, lip.z}, &level);
+    Point("FinishPoint", {0, finalY, lip.z + course.finishDistance}, &level);
+    SceneObject::Create("LevelManager", &level);
+
+    // The trigger volumes, each named by its tag; the finish line has one of its own.
+    SceneObject& triggers = SceneObject::Create("Triggers", &level);
+    const float triggerWidth = 2 * (half + triggerMargin);
+    for (const TriggerPlacement& trigger : course.triggers) {
+        const float distance = profile.MarkDistance(trigger.mark) + trigger.offset;
+        const auto at = profile.At(distance);
+        AddTrigger(trigger.tag, {0, at.y, at.z}, triggerWidth, triggers);
+        if (trigger.perfectDive) {
+            const auto perfect = profile.At(profile.MarkDistance(trigger.mark) + *trigger.perfectDive);
+            Point("PerfectDivePoint", {0, perfect.y, perfect.z}, &level);
+        }
+    }
+    AddTrigger("Finish", {0, finalY, lip.z + course.finishDistance}, triggerWidth, triggers);
+
+    // The barrier across the road before the start places, hinged at its right-hand end.
+    const BarrierMeshes barrier = BuildStartBarrier(course);
+    const auto barrierAt = profile.At(course.placesAt + 4);
+    SceneObject& hinge = Point("StartBarrier", {half + 0.3f, barrierAt.y + 1.1f, barrierAt.z}, &level);
+    AddMeshObject("Barrier", hinge, barrier.pole, matte, false);
+    AddMeshObject("Post", hinge, barrier.post, matte, true);
+
+    SceneObject& bestJump = Point("BestJumpLine", {0, finalY, lip.z}, &level);
+    AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
+
+    const float playerX = -half + (float(playerPlace) + 0.5f) * course.laneWidth;
+    AddCamera({playerX, start.y, start.z}, level);
+
+    if (course.components) {
+        Attachments attachments;
+        attachments.Add(level, *course.components);
+        attachments.BindAll();
+    }
+    Graphics::Instance().CombineStatic(root);
+    return level;
+}
+
+}  // namespace Pelmora

@@ -1,0 +1,157 @@
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/io/DataNode.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/course/CourseFile.h"
+#include "support/EngineTest.h"
+
+namespace Pelmora {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The longest jump measured so far (Perfect and boost at level 40) with room to spare, in metres past the lip.
+constexpr float longestJump = 381;
+// The highest a car flies over the road, with room to spare, in metres.
+constexpr float highestFlight = 150;
+
+class LevelSceneTest : public EngineTest {
+protected:
+    LevelSceneTest() { RegisterScenesAndTemplates(); }
+
+    // Loads one level scene and lets it run a frame.
+    void Load(const std::string& level) {
+        ASSERT_TRUE(Scenes::Load(level));
+        RunFrames(2);
+        ASSERT_TRUE(Scenes::IsLoaded(level)) << level;
+    }
+
+    static Vec3 At(const std::string& name) {
+        SceneObject* object = Scenes::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetTransform().Position() : Vec3(0);
+    }
+
+    // The world box of a collider that stands without a body.
+    static Bounds BoxOf(const SceneObject& object) {
+        const auto& box = object.Get<BoxCollider>();
+        const Vec3 center = object.GetTransform().ToWorld(box.Center());
+        return {center - box.Size() * 0.5f, center + box.Size() * 0.5f};
+    }
+};
+
+TEST_F(LevelSceneTest, EveryLevelHoldsTheVolumesAndPointsOfARun) {
+    for (int level = 1; level <= 4; ++level) {
+        const std::string name = Format("Level{}", level);
+        SCOPED_TRACE(name);
+        Load(name);
+
+        const Vec3 lip = At("JumpStartPoint");
+        const Vec3 finish = At("FinishPoint");
+        EXPECT_GT(finish.z, lip.z + 50) << "the finish lies in the landing field";
+        for (int place = 0; place < 4; ++place) {
+            EXPECT_LT(At(Format("Place{}", place)).z, At("QTE").z) << "cars start uphill of the dive window";
+        }
+        EXPECT_GT(At("PerfectDivePoint").z, At("QTE").z);
+        EXPECT_LT(At("QTE").z, At("DisableDive").z);
+        EXPECT_LT(At("DisableDive").z, At("FinalJump").z);
+
+        // A car that flies over a volume or past the end of the ground never finishes its run.
+        for (const char* tag : {"QTE", "DisableDive", "FinalJump", "Finish"}) {
+            SceneObject* volume = Scenes::FindWithTag(tag);
+            ASSERT_NE(volume, nullptr) << tag;
+            EXPECT_TRUE(volume->Get<BoxCollider>().IsTrigger()) << tag;
+            const Bounds box = BoxOf(*volume);
+            EXPECT_LT(box.min.y, volume->GetTransform().Position().y - 10) << tag;
+            EXPECT_GT(box.max.y, volume->GetTransform().Position().y + highestFlight) << tag;
+            EXPECT_GT(box.Size().x, 40) << tag << " spans every lane";
+        }
+
+        // The boost's ramp begins just before the lip, so that random steering cannot spread the jump.
+        const float finalJumpToLip = lip.z - At("FinalJump").z;
+        EXPECT_GT(finalJumpToLip, 0.5f);
+        EXPECT_LT(finalJumpToLip, 1.5f);
+
+        SceneObject* ground = Scenes::FindWithTag("FinalGround");
+        ASSERT_NE(ground, nullptr);
+        const Bounds landing = BoxOf(*ground);
+        EXPECT_EQ(ground->layer, Layer::Ground);
+        EXPECT_NEAR(landing.max.y, lip.y - 7.7f, 0.01f);
+        EXPECT_LT(landing.min.z, lip.z);
+        EXPECT_GT(landing.max.z, lip.z + longestJump + 100) << "ground beyond any jump";
+        EXPECT_NEAR(finish.y, landing.max.y, 0.01f);
+
+        ASSERT_NE(Camera::Main(), nullptr);
+        EXPECT_NE(Scenes::Find("LevelManager"), nullptr);
+        EXPECT_TRUE(Scenes::Find("LevelManager")->Children().empty()) << "it holds only the cars of a run";
+        ASSERT_NE(Scenes::Find("StartBarrier"), nullptr);
+        EXPECT_EQ(Scenes::Find("StartBarrier")->Children().front()->name, "Barrier") << "the pole lifts";
+
+        Scenes::Unload(name);
+        RunFrames(2);
+    }
+}
+
+// A car placed at the player's start stands on the road on four wheels, and one that lands on the final ground comes
+// to rest within a few seconds.
+TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
+    Load("Level1");
+    const Vec3 place = At("Place2");
+    for (int id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        SceneObject& car = Template(Format("cars/car{:02}.json", id)).Instantiate(place, Quat(1, 0, 0, 0));
+        RunSeconds(1.5f);
+        const auto wheels = car.FindAllInChildren<WheelCollider>();
+        EXPECT_EQ(wheels.size(), 4u);
+        for (WheelCollider* wheel : wheels) {
+            EXPECT_TRUE(wheel->IsGrounded()) << wheel->Object().name;
+        }
+        EXPECT_NEAR(car.GetTransform().Position().y, place.y, 0.15f) << "neither sunk nor floating";
+        car.Destroy();
+        RunFrames();
+    }
+
+    // Thrown onto the final ground at 40 m/s, as a jump lands.
+    const Vec3 lip = At("JumpStartPoint");
+    SceneObject& car = Template("cars/car00.json").Instantiate(lip + Vec3(1.6f, -6, 60), Quat(1, 0, 0, 0));
+    RunFrames();
+    auto& body = car.Get<Rigidbody>();
+    body.SetVelocity({0, -8, 40});
+    RunSeconds(6);
+    EXPECT_LT(Length(body.Velocity()), 0.5f);
+    EXPECT_LT(car.GetTransform().Position().z, lip.z + 60 + 80);
+}
+
+TEST_F(LevelSceneTest, AMistakeInALevelFileIsReportedWithTheFileAndThePlace) {
+    const struct {
+        const char* file;
+        const char* problem;
+    } cases[] = {
+        {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course"},
+        {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point"},
+        {"tests/scenes/ShortGround.json", "at least 100 m past the finish"},
+    };
+    for (const auto& each : cases) {
+        try {
+            CourseDescription::Load(each.file);
+            ADD_FAILURE() << each.file;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(each.file));
+            EXPECT_THAT(error.what(), HasSubstr(each.problem));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Pelmora
