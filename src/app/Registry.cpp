@@ -23,7 +23,6 @@ void RegisterEverything() {
     Ambrel::Assets::RegisterAssetsTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
-    RegisterBootScene();
     TamblinUi::RegisterToolkitTypes();
     RegisterUiScene();
     RegisterScenesAndTemplates();

@@ -1,8 +1,6 @@
 #include "game/run/RunTypes.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/ComponentTypes.h"
-#include "engine/scene/Scenes.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/QTETrigger.h"
 #include "game/run/BestJumpController.h"
@@ -23,14 +21,6 @@ void RegisterRunTypes() {
     ComponentTypes::Register<InitializationController, GameManager, LevelManager, QTETrigger, DistanceCounter,
                              PlaceCounter, BestJumpController, HoldIndicatorController, GameResultState, PlayerManager,
                              PlayersDataController, VehicleBehaviour::WheelVehicle, Wheel_rotation>();
-}
-
-void RegisterBootScene() {
-    Scenes::Register(bootSceneName, [] {
-        SceneObject& camera = SceneObject::Create("Boot Camera");
-        camera.Add<Camera>();
-        SceneObject::Create("Initialization").Add<InitializationController>().cameraInit = camera;
-    });
 }
 
 }  // namespace Pelmora

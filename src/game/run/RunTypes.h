@@ -6,8 +6,4 @@ namespace Pelmora {
 // measurement of a run.
 void RegisterRunTypes();
 
-// The scene a start begins with: its camera, and the controller that loads the interface beside it.
-inline constexpr const char* bootSceneName = "Boot";
-void RegisterBootScene();
-
 }  // namespace Pelmora

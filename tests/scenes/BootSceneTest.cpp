@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/EngineTypes.h"
 #include "game/run/RunTypes.h"
+#include "scenes/BootScene.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -11,6 +13,8 @@ namespace {
 using BootTest = EngineTest;
 
 TEST_F(BootTest, TheBootSceneLoadsTheInterfaceBesideItselfAndSwitchesItsCameraOff) {
+    RegisterEngineTypes();
+    RegisterRunTypes();
     Scenes::Register("UI", [] { SceneObject::Create("Interface"); });
     RegisterBootScene();
     Time::SetScale(0.5f);
@@ -20,7 +24,7 @@ TEST_F(BootTest, TheBootSceneLoadsTheInterfaceBesideItselfAndSwitchesItsCameraOf
     EXPECT_TRUE(Scenes::IsLoaded(bootSceneName));
     EXPECT_EQ(Time::TargetFrameRate(), 60);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(Scenes::Find("Boot Camera"), nullptr) << "switched off";
+    EXPECT_EQ(Scenes::Find("cameraInit"), nullptr) << "switched off";
 }
 
 }  // namespace
