@@ -17,14 +17,14 @@ namespace {
 
 using TamblinUi::Panels;
 
-class WidgetsTest : public UiSceneTest {
+class MenuWidgetsTest : public UiSceneTest {
 protected:
     static VirtualCurrencyManager& Coins() { return *VirtualCurrencyManager::instance; }
     static Text& Counter() { return *Scenes::Find("Canvas - Coins")->Get<UIVirtualCurrency>().textVcAmount; }
     static UIUpgradeButton& Upgrade(int index) { return *Panels::game->upgradesController->upgradeButtons.at(index); }
 };
 
-TEST_F(WidgetsTest, TheCoinCounterCountsToEveryNewBalance) {
+TEST_F(MenuWidgetsTest, TheCoinCounterCountsToEveryNewBalance) {
     struct Case {
         const char* name;
         std::int64_t start;
@@ -61,7 +61,7 @@ TEST_F(WidgetsTest, TheCoinCounterCountsToEveryNewBalance) {
     }
 }
 
-TEST_F(WidgetsTest, AnUpgradeShowsItsPriceAndGreysOutWhenTheCoinsDoNotReach) {
+TEST_F(MenuWidgetsTest, AnUpgradeShowsItsPriceAndGreysOutWhenTheCoinsDoNotReach) {
     Boot();
     UIUpgradeButton& engine = Upgrade(1);
     ASSERT_EQ(engine.currentUpgradeType, UpgradeType::Engine);

@@ -1,5 +1,6 @@
 #include "ui/game/widgets/UIUpgradeButton.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
@@ -142,7 +143,8 @@ void UIUpgradeButton::TryToUpgradeWithCurrency() {
 void UIUpgradeButton::Upgrade() {
     TweenUpgradeSuccess();
     if (psUpgradeBurstCircles) psUpgradeBurstCircles->Play();
-    if (AudioManager::instance) AudioManager::instance->PlayUi(AudioManager::instance->buySample);
+    if (AudioManager* audio = AudioManager::instance.Get(); audio && audio->audioSourceUi && audio->buySample)
+        audio->audioSourceUi->PlayOneShot(audio->buySample);
     if (upgradesController && upgradesController->upgrades) upgradesController->upgrades->Upgrade(currentUpgradeType);
     if (upgradesController) upgradesController->RefreshData();
     if (TamblinUi::Panels::game && TamblinUi::Panels::game->tweensController)
