@@ -34,7 +34,7 @@ void StartGame() {
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
-    Core::SetUpWhenLoaded(bootSceneName);
+    Ambrel::Core::SetUpWhenLoaded(bootSceneName);
     Scenes::Load(bootSceneName);
 }
 

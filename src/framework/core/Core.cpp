@@ -5,7 +5,9 @@
 #include "framework/core/FileUtility.h"
 #include "framework/core/ThreadUtility.h"
 
-using Ambrel::Initialization::CoreInitializer;
+namespace Ambrel {
+
+using Initialization::CoreInitializer;
 
 namespace {
 
@@ -114,3 +116,5 @@ std::vector<std::shared_ptr<Ambrel::ICoreService>> Core::Services() {
     }
     return instances;
 }
+
+}  // namespace Ambrel

@@ -27,7 +27,6 @@ namespace Initialization {
 class IRemoteConfigHandler;
 class CoreInitializer;
 }  // namespace Initialization
-}  // namespace Ambrel
 
 // The framework's service facade. It loads the configuration, chooses, orders and starts the services of the
 // ServiceCatalog one at a time, publishes them and stops them again in reverse order. Main thread only.
@@ -102,3 +101,5 @@ private:
     static std::shared_ptr<Ambrel::ICoreService> PublishedAs(std::type_index role);
     static std::vector<std::shared_ptr<Ambrel::ICoreService>> Services();
 };
+
+}  // namespace Ambrel
