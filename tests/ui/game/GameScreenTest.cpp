@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensGame.h"
 
 namespace Pelmora {
@@ -74,6 +75,23 @@ TEST_F(GameScreenTest, TheCountdownStartsTheRunAtGo) {
         RunSeconds(at(0.7f));
         EXPECT_FALSE(countdown.Object().IsActiveSelf());
     }
+}
+
+TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial) {
+    Boot();
+    const int before = Panels::result->closeResultWithoutAds;
+    Tap(Screen().buttonStartGame->Object());
+    RunSeconds(4);
+    ASSERT_TRUE(Game().gameStarted);
+    Screen().tweensController->TweenInButtonGameSkip();
+    RunSeconds(0.2f);
+    Tap(Screen().buttonGameSkip->Object());
+    EXPECT_FALSE(Game().gameStarted);
+    EXPECT_EQ(Panels::result->closeResultWithoutAds, before + 1);
+    RunSeconds(1);
+    EXPECT_TRUE(Screen().buttonStartGame->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().buttonGameSkip->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(Interface::IsVisible(Screen().tweensController->textCtaStartGame->Object()));
 }
 
 TEST_F(GameScreenTest, ASecondBackPressWithinTwoSecondsQuits) {
