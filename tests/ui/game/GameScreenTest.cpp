@@ -7,6 +7,7 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/toolkit/PanelContracts.h"
 #include "ui/game/tweens/UITweensGame.h"
 
 namespace Pelmora {
@@ -92,6 +93,16 @@ TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial)
     EXPECT_TRUE(Screen().buttonStartGame->Object().IsActiveInHierarchy());
     EXPECT_FALSE(Screen().buttonGameSkip->Object().IsActiveInHierarchy());
     EXPECT_TRUE(Interface::IsVisible(Screen().tweensController->textCtaStartGame->Object()));
+}
+
+TEST_F(GameScreenTest, TheMenuStaysWhenTheScreenItWouldOpenIsMissing) {
+    Boot();
+    ASSERT_EQ(Panels::ScreenPanelOf(TamblinUi::Screen::CarSelect), nullptr);
+    Tap(Screen().buttonCarSelect->Object());
+    RunSeconds(1);
+    EXPECT_EQ(Navigator().currentScreen, TamblinUi::Screen::Game);
+    EXPECT_EQ(Navigator().currentViewType, TamblinUi::ViewType::Screen);
+    EXPECT_TRUE(Screen().buttonStartGame->Object().IsActiveInHierarchy());
 }
 
 TEST_F(GameScreenTest, ASecondBackPressWithinTwoSecondsQuits) {
