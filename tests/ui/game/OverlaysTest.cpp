@@ -58,5 +58,20 @@ TEST_F(UiSceneTest, TheLoadingOverlayDimsAndLocksTheBackKeyUntilDisabled) {
     }
 }
 
+TEST_F(UiSceneTest, TheLevelCompleteBannerCelebratesTheFinishLineAndHidesItself) {
+    Boot();
+    SceneObject& content = *Scenes::Find("Level Result")->FindBelow("containerContent");
+    Game().onFinishLineReached.Raise();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Interface::IsVisible(content));
+    RunSeconds(2.6f);
+    EXPECT_FALSE(content.IsActiveSelf());
+    // The developer switch keeps it away.
+    Game().uiDisableLevelCompleteTween = true;
+    Game().onFinishLineReached.Raise();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(content.IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace Pelmora
