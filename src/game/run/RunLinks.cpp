@@ -1,7 +1,9 @@
 #include "game/run/RunLinks.h"
 
 #include "engine/ui/Text.h"
+#include "game/cameras/FollowTarget.h"
 #include "game/run/GameManager.h"
+#include "sdk/game/Analytics.h"
 #include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/tweens/UITweensGame.h"
@@ -87,11 +89,23 @@ void SkipRun() {
     game.ResetLevel();
 }
 
-void FollowWithCamera(Transform&) {}
-void ReleaseCamera() {}
-void CameraLanded() {}
-void CameraTurnToCar() {}
-void CameraShakeBoost() {}
+void FollowWithCamera(Transform& target) {
+    if (FollowTarget::instance) FollowTarget::instance->SetTarget(target);
+}
+void ReleaseCamera() {
+    if (FollowTarget::instance) FollowTarget::instance->RemoveTarget();
+}
+void CameraLanded() {
+    if (!FollowTarget::instance) return;
+    FollowTarget::instance->moveChange = true;
+    FollowTarget::instance->OnLanding();
+}
+void CameraTurnToCar() {
+    if (FollowTarget::instance) FollowTarget::instance->rotateTowards = true;
+}
+void CameraShakeBoost() {
+    if (FollowTarget::instance) FollowTarget::instance->ShakeCameraBoost();
+}
 
 void ExecuteTutorial(SceneObject&) {}
 
@@ -103,9 +117,17 @@ bool NotificationsReady() {
 void SendFreeCarNotification(long long) {}
 void CancelNotifications() {}
 void InitiateGameRate() {}
-void SendLevelStart(int) {}
-void SendLevelCompleted(int) {}
-void SendVideoStarted(int) {}
-void SendVideoFinished(int) {}
+void SendLevelStart(int level) {
+    Analytics::OnLevelStart(level);
+}
+void SendLevelCompleted(int level) {
+    Analytics::OnLevelCompleted(level);
+}
+void SendVideoStarted(int level) {
+    Analytics::OnVideoPerLevelStarted(level);
+}
+void SendVideoFinished(int level) {
+    Analytics::OnVideoPerLevelFinished(level);
+}
 
 }  // namespace Pelmora::RunLinks

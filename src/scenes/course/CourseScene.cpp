@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/cameras/CameraAnimationController.h"
+#include "game/cameras/FollowTarget.h"
 #include "scenes/Attachments.h"
 #include "scenes/course/CityScenery.h"
 #include "scenes/course/CourseProfile.h"
@@ -78,6 +80,9 @@ void AddCamera(Vec3 playerPlacePosition, SceneObject& level) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = cameraFieldOfView;
     camera.farClip = cameraFarClip;
+    // It sways in the menu, and follows the player's car through the run.
+    object.Add<CameraAnimationController>();
+    object.Add<FollowTarget>();
 }
 
 }  // namespace

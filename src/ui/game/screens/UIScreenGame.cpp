@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/cameras/CameraAnimationController.h"
 #include "game/cars/CarsManager.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/run/BestJumpController.h"
@@ -182,6 +183,14 @@ void UIScreenGame::InitiateGame() {
     Tweens::Kill(tweenProgressBarLevelMainScreen);
     if (AudioManager::instance) AudioManager::instance->MusicMenuFadeOut();
     if (BestJumpController::instance) BestJumpController::instance->Enable();
+    const GameManager& game = Game();
+    if (CameraAnimationController::instance && game.enableCameraTrackFlyby &&
+        (!game.enableCameraTrackFlybyOnlyOnce || !game.cameraFlybyPlayed)) {
+        // The fly-by starts the countdown and prepares the run once the camera is back.
+        tweensController->AnimateToGameView(false);
+        CameraAnimationController::instance->InitializeTrackAnimation();
+        return;
+    }
     InitiateGameDefault();
 }
 
