@@ -29,7 +29,10 @@ private:
     };
 
     static Pelmora::Task<T> WaitFor(std::shared_ptr<State> state) {
-        co_await Pelmora::Wait::Until([state] { return state->result.has_value(); });
+        // The frame keeps the state; the awaited condition sees it by plain pointer, since the compiler may destroy an
+        // owning capture of an awaited temporary twice.
+        const State* waited = state.get();
+        co_await Pelmora::Wait::Until([waited] { return waited->result.has_value(); });
         co_return *state->result;
     }
 
