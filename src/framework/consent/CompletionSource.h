@@ -20,7 +20,8 @@ public:
     }
     bool IsCompleted() const { return state->result.has_value(); }
 
-    // Passes at once when the result is there, else resumes in the first frame after it arrives.
+    // Passes at once when the result is there, else resumes in the first frame after it arrives. The wait owns the
+    // state, so await it from a local (see Routine.h).
     Pelmora::Wait Wait() const {
         return Pelmora::Wait::Until([state = state] { return state->result.has_value(); });
     }
