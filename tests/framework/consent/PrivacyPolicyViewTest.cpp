@@ -35,7 +35,19 @@ Pelmora::Routine Await(std::shared_ptr<PrivacyPolicyView> view, ConsentTypeStatu
     *result = co_await view->Show(std::move(statuses));
 }
 
-class PrivacyPolicyViewTest : public ConsentTest {};
+class PrivacyPolicyViewTest : public ConsentTest {
+protected:
+    // Presses and lets go over the middle of the named object, as a finger does.
+    void Tap(const std::string& objectName) {
+        Pelmora::SceneObject* object = Pelmora::Scenes::Find(objectName);
+        ASSERT_TRUE(object) << objectName;
+        const auto point = Pelmora::Interface::ScreenCenter(*object);
+        Pelmora::InputFeed::PointerDown(point);
+        RunFrames();
+        Pelmora::InputFeed::PointerUp(point);
+        RunFrames();
+    }
+};
 
 TEST_F(PrivacyPolicyViewTest, GrantsWhatItShowedOnceThePopupCloses) {
     const auto popup = std::make_shared<RecordingPopup>();
@@ -84,12 +96,10 @@ TEST_F(PrivacyPolicyViewTest, AFirstStartShowsThePrivacyDialogAndALaterStartDoes
     ASSERT_EQ(Pelmora::Desktop::ModalDialog::OpenKind(), "Privacy");
     EXPECT_EQ(service->GetConsentStatus(AdvertisingIdentifier), Denied);
 
-    Pelmora::SceneObject* accept = Pelmora::Scenes::Find("buttonAccept");
-    ASSERT_TRUE(accept);
-    const auto point = Pelmora::Interface::ScreenCenter(*accept);
-    Pelmora::InputFeed::PointerDown(point);
-    RunFrames();
-    Pelmora::InputFeed::PointerUp(point);
+    // The links come from the shipped configuration.
+    Tap("buttonTermsOfService");
+    EXPECT_TRUE(Logged("Would open https://pelmora.io/terms"));
+    Tap("buttonAccept");
     ASSERT_TRUE(RunUntil([&] { return service->GetConsentStatus(Analytics) == Granted; }, 5));
     EXPECT_EQ(service->GetConsentStatus(PrivacyPolicy), Granted);
     EXPECT_EQ(Pelmora::Desktop::ModalDialog::OpenKind(), "None");
