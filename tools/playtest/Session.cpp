@@ -166,7 +166,8 @@ void Session::Until(const std::vector<std::string>& arguments) {
 
 void Session::Expect(const std::vector<std::string>& arguments) {
     ExpectCount(arguments, 2, 2);
-    const Json& field = FieldAt(State(), arguments[0]);
+    const Json state = State();
+    const Json& field = FieldAt(state, arguments[0]);
     if (!FieldMatches(field, arguments[1])) {
         throw CommandFailed(Format("{} is {}, not {}", arguments[0], field.Dump(), arguments[1]));
     }

@@ -9,10 +9,6 @@ namespace {
 
 constexpr float musicFadeSeconds = 0.3f;
 
-void FadeMusic(const Ref<AudioSource>& music, float volume) {
-    if (music) Tweens::Volume(*music, volume, musicFadeSeconds).SetEase(Ease::InOutSine);
-}
-
 }  // namespace
 
 void AudioManager::Bind(Fields& fields) {
@@ -21,16 +17,35 @@ void AudioManager::Bind(Fields& fields) {
                           congratulationsPopup, buySample, coin1show, sfxGlassShatter);
 }
 
+void AudioManager::OnFirstFrame() {
+    if (!audioSourceMusic) return;
+    audioSourceMusic->volume = 0;
+    audioSourceMusic->Play();
+}
+
 void AudioManager::MusicMenuFadeIn() {
-    FadeMusic(audioSourceMusic, 1);
+    FadeMusic(1);
 }
 
 void AudioManager::MusicMenuFadeOut() {
-    FadeMusic(audioSourceMusic, 0);
+    FadeMusic(0);
+}
+
+void AudioManager::FadeMusic(float volume) {
+    if (!audioSourceMusic) return;
+    musicFade.Kill();
+    musicFade = Tweens::Volume(*audioSourceMusic, volume, musicFadeSeconds)
+                    .SetEase(Ease::InOutSine)
+                    .SetClock(TweenClock::Real)
+                    .SetLink(*this);
 }
 
 void AudioManager::PlayButtonClick() {
-    if (audioSourceUi && buttonClick) audioSourceUi->PlayOneShot(buttonClick);
+    PlayUi(buttonClick);
+}
+
+void AudioManager::PlayUi(const AudioClip& clip) {
+    if (audioSourceUi && clip) audioSourceUi->PlayOneShot(clip);
 }
 
 }  // namespace Pelmora

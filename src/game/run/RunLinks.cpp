@@ -1,7 +1,10 @@
 #include "game/run/RunLinks.h"
 
 #include "engine/ui/Text.h"
+#include "game/cameras/FollowTarget.h"
 #include "game/run/GameManager.h"
+#include "sdk/game/Analytics.h"
+#include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
@@ -17,8 +20,13 @@ void ShowFreeCarPopup() {
     TamblinUi::PanelsManager::Instance().ShowPopup(TamblinUi::Popup::FreeCar);
 }
 
-void ShowLoadingOverlay() {}
-void HideLoadingOverlay() {}
+void ShowLoadingOverlay() {
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get())
+        loading->Enable(UIOverlayLoading::LoadingType::Dots, 1, true, false);
+}
+void HideLoadingOverlay() {
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get()) loading->Disable();
+}
 
 namespace {
 
@@ -81,11 +89,23 @@ void SkipRun() {
     game.ResetLevel();
 }
 
-void FollowWithCamera(Transform&) {}
-void ReleaseCamera() {}
-void CameraLanded() {}
-void CameraTurnToCar() {}
-void CameraShakeBoost() {}
+void FollowWithCamera(Transform& target) {
+    if (FollowTarget::instance) FollowTarget::instance->SetTarget(target);
+}
+void ReleaseCamera() {
+    if (FollowTarget::instance) FollowTarget::instance->RemoveTarget();
+}
+void CameraLanded() {
+    if (!FollowTarget::instance) return;
+    FollowTarget::instance->moveChange = true;
+    FollowTarget::instance->OnLanding();
+}
+void CameraTurnToCar() {
+    if (FollowTarget::instance) FollowTarget::instance->rotateTowards = true;
+}
+void CameraShakeBoost() {
+    if (FollowTarget::instance) FollowTarget::instance->ShakeCameraBoost();
+}
 
 void ExecuteTutorial(SceneObject&) {}
 
@@ -97,9 +117,17 @@ bool NotificationsReady() {
 void SendFreeCarNotification(long long) {}
 void CancelNotifications() {}
 void InitiateGameRate() {}
-void SendLevelStart(int) {}
-void SendLevelCompleted(int) {}
-void SendVideoStarted(int) {}
-void SendVideoFinished(int) {}
+void SendLevelStart(int level) {
+    Analytics::OnLevelStart(level);
+}
+void SendLevelCompleted(int level) {
+    Analytics::OnLevelCompleted(level);
+}
+void SendVideoStarted(int level) {
+    Analytics::OnVideoPerLevelStarted(level);
+}
+void SendVideoFinished(int level) {
+    Analytics::OnVideoPerLevelFinished(level);
+}
 
 }  // namespace Pelmora::RunLinks

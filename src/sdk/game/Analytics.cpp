@@ -1,45 +1,92 @@
 #include "sdk/game/Analytics.h"
 
-#include <string>
-
 #include "engine/core/EnumNames.h"
-#include "engine/core/Format.h"
+#include "sdk/game/AnalyticsEvents.h"
 #include "sdk/game/FnkSDKWrapper.h"
 
 namespace Pelmora {
 namespace {
 
-constexpr int everyUpgradeUntil = 10;  // after it, only every tenth level is sent
-constexpr int upgradeSpacing = 10;
-
-// "WorldSelect" as "_world_select".
-std::string SnakeSuffix(std::string_view name) {
-    std::string suffix;
-    for (const char c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            suffix += '_';
-            suffix += char(c - 'A' + 'a');
-        } else {
-            suffix += c;
-        }
+void Send(const AnalyticsEvent& event) {
+    if (event.parameters.empty()) {
+        FnkSDKWrapper::SendEvent(event.name);
+    } else {
+        FnkSDKWrapper::SendEvent(event.name, event.parameters);
     }
-    return suffix;
 }
 
 }  // namespace
 
-void Analytics::OnScreenView(TamblinUi::Screen screen) {
-    FnkSDKWrapper::SendEvent("screen_view" + SnakeSuffix(NameOf(screen)));
+void Analytics::OnStartGame() {
+    FnkSDKWrapper::SendEvent("game_start");
 }
 
-void Analytics::OnPopupView(TamblinUi::Popup popup) {
-    FnkSDKWrapper::SendEvent("popup_view" + SnakeSuffix(NameOf(popup)));
+void Analytics::OnGameFail() {
+    FnkSDKWrapper::SendEvent("game_fail");
+}
+
+void Analytics::OnLevelStart(int level_id) {
+    Send(AnalyticsEvents::LevelStart(level_id));
+}
+
+void Analytics::OnLevelFail(int level_id) {
+    Send(AnalyticsEvents::LevelFail(level_id));
+}
+
+void Analytics::OnLevelCompleted(int level_id) {
+    for (const AnalyticsEvent& event : AnalyticsEvents::LevelCompleted(level_id)) Send(event);
+}
+
+void Analytics::OnVideoPerLevelStarted(int level_id) {
+    Send(AnalyticsEvents::VideoPerLevelStarted(level_id));
+}
+
+void Analytics::OnVideoPerLevelFinished(int level_id) {
+    Send(AnalyticsEvents::VideoPerLevelFinished(level_id));
+}
+
+void Analytics::OnVideoForContinue(int level_id) {
+    Send(AnalyticsEvents::VideoForContinue(level_id));
+}
+
+void Analytics::OnTryQuit() {
+    FnkSDKWrapper::SendEvent("back_try_quit");
+}
+
+void Analytics::OnQuit() {
+    FnkSDKWrapper::SendEvent("back_quit");
+}
+
+void Analytics::OnInAppPurchaseSuccess(std::string_view id) {
+    Send(AnalyticsEvents::PurchaseSuccess(id));
+}
+
+void Analytics::OnInAppPurchaseFail(std::string_view id) {
+    Send(AnalyticsEvents::PurchaseFail(id));
+}
+
+void Analytics::OnInAppRestoreSuccess() {
+    FnkSDKWrapper::SendEvent("restore_purchase_success");
+}
+
+void Analytics::OnInAppRestoreFail() {
+    FnkSDKWrapper::SendEvent("restore_purchase_fail");
 }
 
 void Analytics::OnUpgrade(UpgradeType type, int level) {
-    if (level > everyUpgradeUntil && level % upgradeSpacing != 0) return;
-    // Event names are fixed text, so they are lowered the same way on every device.
-    FnkSDKWrapper::SendEvent(Format("upgrade_{}_{}", ToLowerAscii(NameOf(type)), level));
+    if (const auto event = AnalyticsEvents::Upgrade(type, level)) Send(*event);
+}
+
+void Analytics::OnUnlockCar(int carId) {
+    Send(AnalyticsEvents::UnlockCar(carId));
+}
+
+void Analytics::OnScreenView(TamblinUi::Screen screen) {
+    FnkSDKWrapper::SendEvent("screen_view" + AnalyticsEvents::ViewSuffix(NameOf(screen)));
+}
+
+void Analytics::OnPopupView(TamblinUi::Popup popup) {
+    FnkSDKWrapper::SendEvent("popup_view" + AnalyticsEvents::ViewSuffix(NameOf(popup)));
 }
 
 }  // namespace Pelmora

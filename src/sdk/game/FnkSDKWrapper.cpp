@@ -17,6 +17,9 @@ void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/) {
     // Events go out through the SDK's analytics once it is started; before that there is nowhere to send them.
 }
 
+void FnkSDKWrapper::SendEvent(const std::string& /*eventName*/,
+                              const std::map<std::string, std::string>& /*parameters*/) {}
+
 bool FnkSDKWrapper::IsInReview() {
     return RemoteParameters::GetParameter("REVIEW_MODE", false);
 }

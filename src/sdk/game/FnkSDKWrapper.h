@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace Pelmora {
@@ -16,6 +17,8 @@ public:
 
     // Hands an analytics event to the SDK, which decides whether it reaches the analytics service.
     static void SendEvent(const std::string& eventName);
+    static void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
+
     // The remote switch "REVIEW_MODE": the store is reviewing this build.
     static bool IsInReview();
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/cameras/CameraAnimationController.h"
 #include "game/cars/CarsManager.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/run/BestJumpController.h"
@@ -153,12 +155,17 @@ void UIScreenGame::TryToQuit() {
     isReadyToQuit = true;
 }
 
+void UIScreenGame::GoTo(TamblinUi::Screen screen) {
+    // Leaving for a screen that the interface lacks would leave the player before an empty view.
+    if (Panels::ScreenPanelOf(screen)) PanelsManager::Instance().ChangeScreen(screen);
+}
+
 void UIScreenGame::GoToWorldSelect() {
-    PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::WorldSelect);
+    GoTo(TamblinUi::Screen::WorldSelect);
 }
 
 void UIScreenGame::GoToCarSelect() {
-    PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::CarSelect);
+    GoTo(TamblinUi::Screen::CarSelect);
 }
 
 void UIScreenGame::GoToSettings() {
@@ -174,7 +181,16 @@ void UIScreenGame::InitiateGame() {
     if (Panels::touchBlocker) Panels::touchBlocker->Enable(true);
     buttonStartGame->SetObjectActive(false);
     Tweens::Kill(tweenProgressBarLevelMainScreen);
+    if (AudioManager::instance) AudioManager::instance->MusicMenuFadeOut();
     if (BestJumpController::instance) BestJumpController::instance->Enable();
+    const GameManager& game = Game();
+    if (CameraAnimationController::instance && game.enableCameraTrackFlyby &&
+        (!game.enableCameraTrackFlybyOnlyOnce || !game.cameraFlybyPlayed)) {
+        // The fly-by starts the countdown and prepares the run once the camera is back.
+        tweensController->AnimateToGameView(false);
+        CameraAnimationController::instance->InitializeTrackAnimation();
+        return;
+    }
     InitiateGameDefault();
 }
 
