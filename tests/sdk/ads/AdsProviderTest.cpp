@@ -110,6 +110,17 @@ TEST_P(AdsProviderTest, BannerShowsIsClickedAndHides) {
     EXPECT_EQ(Scenes::Find("Test banner"), nullptr);
 }
 
+TEST_P(AdsProviderTest, ABannerHiddenWhileItLoads) {
+    Start();
+    RunSeconds(loadTime);
+    provider->ShowBanner();
+    provider->HideBanner();
+    RunSeconds(1);
+    // The mediation providers hide it as it arrives and say so a frame later; the Huawei service shows what loads.
+    EXPECT_EQ(Scenes::Find("Test banner") != nullptr, !IsMediation());
+    EXPECT_EQ(Count("BannerHide"), IsMediation() ? 1 : 0);
+}
+
 TEST_P(AdsProviderTest, WithoutFillNothingLoadsAndAVideoFailsAFrameLater) {
     Start(R"({"adsFill": false})");
     RunSeconds(loadTime);
@@ -180,6 +191,32 @@ const ProviderCase providerCases[] = {
     {"Huawei", "", true},
 };
 INSTANTIATE_TEST_SUITE_P(Providers, AdsProviderTest, ::testing::ValuesIn(providerCases), PrintCase);
+
+class IronSourceSegmentTest : public EngineTest {};
+
+TEST_F(IronSourceSegmentTest, TheCancelShareComesFromTheStoredCounts) {
+    struct Case {
+        int showed, canceled;
+        float percent;
+    };
+    for (const Case& test : {Case{10, 3, 30}, Case{0, 0, 0}, Case{4, 0, 0}, Case{0, 2, 0}, Case{3, 5, 100}}) {
+        StoredSettings::SetInt(MediationProvider::showedVideoKey, test.showed);
+        StoredSettings::SetInt(MediationProvider::canceledVideoKey, test.canceled);
+        EXPECT_FLOAT_EQ(IronSourceProvider::GetVideoCancelPercent(), test.percent)
+            << test.showed << " " << test.canceled;
+    }
+}
+
+TEST_F(IronSourceSegmentTest, TheSegmentTellsTheVersionAndTheCleanedAdSource) {
+    auto segment = IronSourceProvider::SegmentProperties();
+    EXPECT_EQ(segment["VantorVersion"], "1dot21dot2");
+    EXPECT_EQ(segment["CancelPercent"], "0");
+    EXPECT_FALSE(segment.contains("AdSource")) << "only once an attribution client has stored one";
+
+    StoredSettings::SetText("VANTOR_ad_source", "google-ads_uac campaign");
+    segment = IronSourceProvider::SegmentProperties();
+    EXPECT_EQ(segment["AdSource"], "googleadsuaccampaign");
+}
 
 class AdsProviderChoiceTest : public EngineTest {};
 
