@@ -188,7 +188,7 @@ bool IronSourceProvider::SubstitutesInterstitialForVideo() const {
     return Vantor::GetRemoteParameter(substituteSwitch) == "TRUE";
 }
 
-void IronSourceProvider::Log(const std::string& text) const {
+void IronSourceProvider::Log(const std::string& text) {
     Console::Info("IronSourceProvider :: " + text);
 }
 

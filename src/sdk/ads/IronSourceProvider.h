@@ -38,9 +38,10 @@ protected:
     void SetPluginBannerShown(bool shown) override;
     void DestroyPluginBanner() override;
     bool SubstitutesInterstitialForVideo() const override;
-    void Log(const std::string& text) const override;
 
 private:
+    // Writes "IronSourceProvider :: <text>" to the console.
+    static void Log(const std::string& text);
     void Subscribe(Pelmora::Platform::IronSourceAgent& agent);
     void ChangeConsent(bool changeConsent);
     void OnVideoAvailabilityChanged(bool available);

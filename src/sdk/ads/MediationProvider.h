@@ -46,8 +46,6 @@ protected:
     virtual void DestroyPluginBanner() = 0;
     // Whether an interstitial may stand in for a rewarded video that cannot be shown.
     virtual bool SubstitutesInterstitialForVideo() const = 0;
-    // Writes "<provider> :: <text>" to the console.
-    virtual void Log(const std::string& text) const = 0;
 
     // One load in flight.
     void LoadInterstitial();

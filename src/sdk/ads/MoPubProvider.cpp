@@ -132,10 +132,6 @@ bool MoPubProvider::SubstitutesInterstitialForVideo() const {
     return Vantor::GetRemoteParameter(substituteSwitch) == "TRUE";
 }
 
-void MoPubProvider::Log(const std::string& text) const {
-    Console::Info("MoPubProvider :: " + text);
-}
-
 void MoPubProvider::LoadRewarded() {
     if (!IsPluginStarted() || whileVideoCaching) return;
     whileVideoCaching = true;

@@ -26,7 +26,6 @@ protected:
     void SetPluginBannerShown(bool shown) override;
     void DestroyPluginBanner() override;
     bool SubstitutesInterstitialForVideo() const override;
-    void Log(const std::string& text) const override;
 
 private:
     void Subscribe(Pelmora::Platform::MoPubPlugin& plugin);
