@@ -17,6 +17,8 @@
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
+#include "ui/game/widgets/UIBonusGaugeController.h"
+#include "ui/game/widgets/UIBonusGaugeFillZone.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
@@ -28,7 +30,7 @@ namespace Pelmora {
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
-                             LocalizedText>();
+                             UIBonusGaugeController, UIBonusGaugeFillZone, LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
