@@ -14,6 +14,9 @@
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/tutorial/TutorialManager.h"
+#include "ui/game/tutorial/TutorialTriggerStep.h"
+#include "ui/game/tutorial/UITutorial.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
@@ -30,7 +33,8 @@ namespace Pelmora {
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
-                             UIBonusGaugeController, UIBonusGaugeFillZone, LocalizedText>();
+                             UIBonusGaugeController, UIBonusGaugeFillZone, Tutorial::TutorialManager,
+                             UITutorial, Tutorial::TutorialTriggerStep, LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
