@@ -22,6 +22,7 @@
 #include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIBonusGaugeController.h"
 #include "ui/game/widgets/UIBonusGaugeFillZone.h"
+#include "ui/game/widgets/UIDebugController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
@@ -33,7 +34,7 @@ namespace Pelmora {
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
-                             UIBonusGaugeController, UIBonusGaugeFillZone, Tutorial::TutorialManager,
+                             UIBonusGaugeController, UIBonusGaugeFillZone, UIDebugController, Tutorial::TutorialManager,
                              UITutorial, Tutorial::TutorialTriggerStep, LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
