@@ -1,0 +1,89 @@
+// The way back to the idle menu, as a player finds it: answer what stands in front, then wait for the menu to settle.
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "engine/input/Input.h"
+#include "playtest/Controls.h"
+#include "playtest/GameState.h"
+#include "playtest/Session.h"
+#include "ui/toolkit/PanelsManager.h"
+
+namespace Pelmora::Playtest {
+
+namespace {
+
+using TamblinUi::PanelsManager;
+
+constexpr double menuSeconds = 60;  // of the virtual clock, before the menu counts as lost
+
+// The desktop dialogs' answers that lead on without spending anything.
+constexpr std::string_view dialogAnswers[] = {"buttonAccept", "buttonCloseAd", "buttonCancel"};
+
+// What answers the current popup, screen or run on the way to the menu: the free car is taken, the offers are
+// dismissed, the result continues and a run is skipped. Empty where the back key serves.
+std::string_view AnswerTo(const PanelsManager& navigator) {
+    using TamblinUi::Popup;
+    using TamblinUi::Screen;
+    switch (navigator.currentPopup) {
+        case Popup::FreeCar: return "buttonCarAction";
+        case Popup::IapIncentiveAds:
+        case Popup::Rate: return "buttonDismissPopup";
+        case Popup::None: break;
+        default: return {};
+    }
+    switch (navigator.currentScreen) {
+        case Screen::Result: return "buttonContinue";
+        case Screen::Game: return "rtButtonGameSkip";
+        default: return {};
+    }
+}
+
+std::string WhereThePlayerIs() {
+    const PanelsManager* navigator = PanelsManager::instance.Get();
+    if (!navigator) return "there is no interface";
+    return Format("the screen is {}, the popup {} and the view {}", NameOf(navigator->currentScreen),
+                  NameOf(navigator->currentPopup), NameOf(navigator->currentViewType));
+}
+
+}  // namespace
+
+bool Session::StepTowardsMenu() {
+    const PanelsManager* navigator = PanelsManager::instance.Get();
+    // Taps are refused while the view moves, and the intro leads on by itself.
+    if (!navigator || navigator->currentViewType == TamblinUi::ViewType::Tweening ||
+        navigator->currentScreen == TamblinUi::Screen::Intro) {
+        return false;
+    }
+    for (const std::string_view name : dialogAnswers) {
+        if (const SceneObject* control = FindControl(name); control && IsTappable(*control)) {
+            TapControl(*control);
+            return true;
+        }
+    }
+    const std::string_view answer = AnswerTo(*navigator);
+    if (answer.empty()) {
+        InputFeed::KeyDown(Key::Escape);
+        return true;
+    }
+    // The result shows one of its two continues, as its gauge is on or off.
+    for (const std::string& name : {std::string(answer), std::string(answer) + "Alone"}) {
+        if (const SceneObject* control = FindControl(name); control && IsTappable(*control)) {
+            TapControl(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Session::Menu(const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) throw CommandFailed("menu takes no arguments");
+    LiftFinger();
+    const bool idle = RunUntil(menuSeconds, [this] {
+        if (MenuStandsIdle()) return true;
+        StepTowardsMenu();
+        return false;
+    });
+    if (!idle) throw CommandFailed(Format("the menu did not stand idle within {} s: {}", menuSeconds, WhereThePlayerIs()));
+}
+
+}  // namespace Pelmora::Playtest
