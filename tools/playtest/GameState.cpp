@@ -7,6 +7,7 @@
 #include "engine/ui/Interface.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/run/GameManager.h"
+#include "platform/desktop/ModalDialog.h"
 #include "playtest/Controls.h"
 #include "ui/toolkit/PanelsManager.h"
 
@@ -40,8 +41,7 @@ void AddGameFields(Json& state) {
     state.Set("screen", navigator ? Named(navigator->currentScreen) : Json());
     state.Set("popup", navigator ? Named(navigator->currentPopup) : Json());
     state.Set("view", navigator ? Named(navigator->currentViewType) : Json());
-    // The desktop stands in for the platform's dialogs with none of its own yet.
-    state.Set("dialog", "None");
+    state.Set("dialog", Desktop::ModalDialog::OpenKind());
 
     const GameManager* game = GameManager::instance.Get();
     const VirtualCurrencyManager* wallet = VirtualCurrencyManager::instance.Get();
@@ -58,7 +58,8 @@ void AddGameFields(Json& state) {
 bool MenuStandsIdle() {
     const PanelsManager* navigator = PanelsManager::instance.Get();
     if (!navigator || navigator->currentViewType != TamblinUi::ViewType::Screen ||
-        navigator->currentScreen != TamblinUi::Screen::Game || navigator->currentPopup != TamblinUi::Popup::None) {
+        navigator->currentScreen != TamblinUi::Screen::Game || navigator->currentPopup != TamblinUi::Popup::None ||
+        Desktop::ModalDialog::OpenKind() != "None") {
         return false;
     }
     const SceneObject* start = FindControl("buttonStartGame");

@@ -48,17 +48,18 @@ std::string WhereThePlayerIs() {
 }  // namespace
 
 bool Session::StepTowardsMenu() {
-    const PanelsManager* navigator = PanelsManager::instance.Get();
-    // Taps are refused while the view moves, and the intro leads on by itself.
-    if (!navigator || navigator->currentViewType == TamblinUi::ViewType::Tweening ||
-        navigator->currentScreen == TamblinUi::Screen::Intro) {
-        return false;
-    }
+    // The dialogs stand over everything, whatever the view does below them.
     for (const std::string_view name : dialogAnswers) {
         if (const SceneObject* control = FindControl(name); control && IsTappable(*control)) {
             TapControl(*control);
             return true;
         }
+    }
+    const PanelsManager* navigator = PanelsManager::instance.Get();
+    // Taps are refused while the view moves, and the intro leads on by itself.
+    if (!navigator || navigator->currentViewType == TamblinUi::ViewType::Tweening ||
+        navigator->currentScreen == TamblinUi::Screen::Intro) {
+        return false;
     }
     const std::string_view answer = AnswerTo(*navigator);
     if (answer.empty()) {
