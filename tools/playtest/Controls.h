@@ -13,7 +13,8 @@ class SceneObject;
 namespace Pelmora::Playtest {
 
 // The control that a script names: an object of that name, or "A/B" for a B somewhere below an A. Of several, the
-// first that the player can see, else the first that is active, else none.
+// first that the player can see, else the first that is active, else none. An object that a component's field points
+// at is also named as that field, such as "buttonContinue".
 SceneObject* FindControl(std::string_view path);
 
 // Whether the player can see the control and a tap at its middle would reach it.

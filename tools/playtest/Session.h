@@ -16,7 +16,7 @@
 namespace Pelmora {
 class OffscreenContext;
 class SceneObject;
-}
+}  // namespace Pelmora
 
 namespace Pelmora::Playtest {
 

@@ -84,7 +84,8 @@ void Session::Menu(const std::vector<std::string>& arguments) {
         StepTowardsMenu();
         return false;
     });
-    if (!idle) throw CommandFailed(Format("the menu did not stand idle within {} s: {}", menuSeconds, WhereThePlayerIs()));
+    if (!idle)
+        throw CommandFailed(Format("the menu did not stand idle within {} s: {}", menuSeconds, WhereThePlayerIs()));
 }
 
 }  // namespace Pelmora::Playtest

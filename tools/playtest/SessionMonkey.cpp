@@ -22,7 +22,7 @@ constexpr float keyShare = 0.1f;
 constexpr float pauseShare = 0.05f;  // the rest is waiting
 
 constexpr int dragFrames = 12;
-constexpr float longestWait = 2;   // s
+constexpr float longestWait = 2;    // s
 constexpr float longestPause = 30;  // s away from the game
 
 // The back key, except where a second one would quit the game: on the game screen with no popup open.
@@ -37,14 +37,13 @@ Key SafeKey(RandomGenerator& chances) {
 
 void Session::MonkeyStep() {
     const Vec2 size = Display::Size();
-    const auto anywhere = [&] {
-        return Vec2{monkeyChances.Range(0.0f, size.x), monkeyChances.Range(0.0f, size.y)};
-    };
+    const auto anywhere = [&] { return Vec2{monkeyChances.Range(0.0f, size.x), monkeyChances.Range(0.0f, size.y)}; };
     float draw = monkeyChances.Range(0.0f, 1.0f);
     if ((draw -= controlShare) < 0) {
         const auto controls = TappableControls();
-        TouchAt(controls.empty() ? anywhere() : Interface::ScreenCenter(*controls[std::size_t(
-                                                    monkeyChances.Range(0, int(controls.size())))]));
+        TouchAt(controls.empty()
+                    ? anywhere()
+                    : Interface::ScreenCenter(*controls[std::size_t(monkeyChances.Range(0, int(controls.size())))]));
     } else if ((draw -= pointShare) < 0) {
         TouchAt(anywhere());
     } else if ((draw -= dragShare) < 0) {
