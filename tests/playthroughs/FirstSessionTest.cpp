@@ -99,6 +99,24 @@ TEST(FirstSession, IsPlayedThroughAndKeptAcrossARestart) {
     again.Quit();
 }
 
+// The finger held on the course drives the car down to the finish; a car left alone stays at the start.
+TEST(FirstSession, TheFingerOnTheCourseDrivesTheCar) {
+    struct Case {
+        const char* finger;
+        const char* screen;
+    };
+    const Case cases[] = {{"press\nwait 40\nrelease", "Result"}, {"wait 40", "Game"}};
+    for (const Case& test : cases) {
+        TemporaryFolder data;
+        PlayedGame game(data.Path());
+        game.Do(std::string("menu\ntap buttonStartGame\nwait 5\n") + test.finger);
+        const Json state = game.State();
+        EXPECT_EQ(Text(state, "screen"), test.screen) << test.finger;
+        EXPECT_EQ(state["lastRun"]["finishReached"].AsBool(), std::string(test.screen) == "Result") << test.finger;
+        game.Quit();
+    }
+}
+
 // Random play from several seeds leaves a game that still answers and finds its way back to the menu.
 TEST(FirstSession, SurvivesRandomPlay) {
     for (const char* seed : {"1", "2", "3"}) {
