@@ -240,8 +240,8 @@ void Session::Press(const std::vector<std::string>& arguments) {
 
 void Session::Release(const std::vector<std::string>& arguments) {
     ExpectCount(arguments, 0, 0);
-    fingerDown = true;  // a release without a press lifts the finger all the same
-    LiftFinger();
+    InputFeed::PointerUp(Input::RawPointer().position);
+    fingerDown = false;
     RunFrame();
 }
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -82,8 +84,11 @@ private:
     void Drive(const std::vector<std::string>& arguments);
     void Monkey(const std::vector<std::string>& arguments);
 
-    // One step of the menu's way back; says whether it did anything.
-    bool StepTowardsMenu();
+    // One step of the way back to the menu.
+    void StepTowardsMenu();
+    // Taps the first of the named controls that the player can tap; says whether there was one.
+    bool TapFirstOf(std::span<const std::string_view> names);
+    // One random touch, drag, key, pause or wait.
     void MonkeyStep();
 
     SessionOptions options;
