@@ -32,8 +32,9 @@ TEST(FirstSession, IsPlayedThroughAndKeptAcrossARestart) {
     Json kept;
     {
         PlayedGame game(data.Path());
-        game.Do("menu");
+        game.Do("until dialog Privacy 10\nmenu");
         Json state = game.State();
+        EXPECT_EQ(Text(state, "dialog"), "None");
         EXPECT_EQ(Text(state, "screen"), "Game");
         EXPECT_TRUE(game.Shows("Tap to race"));
         EXPECT_EQ(Number(state, "level"), 1);
@@ -89,9 +90,11 @@ TEST(FirstSession, IsPlayedThroughAndKeptAcrossARestart) {
         game.Quit();
     }
 
+    // The privacy answer is kept too, so the menu comes back by itself.
     PlayedGame again(data.Path());
-    again.Do("menu");
+    again.Do("until screen Game 10\nwait 3");
     const Json state = again.State();
+    EXPECT_EQ(Text(state, "dialog"), "None");
     for (const char* field : {"level", "selectedLevel", "coins", "car", "engine", "boost", "income"}) {
         EXPECT_EQ(Number(state, field), Number(kept, field)) << field;
     }

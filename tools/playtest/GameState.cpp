@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Interface.h"
 #include "game/economy/VirtualCurrencyManager.h"
@@ -53,6 +54,13 @@ void AddGameFields(Json& state) {
     state.Set("boost", game ? Json(game->UpgradeLevelBoost()) : Json());
     state.Set("income", game ? Json(game->UpgradeLevelIncome()) : Json());
     state.Set("lastRun", game ? LastRun(game->lastRun) : Json());
+}
+
+std::string WhereThePlayerIs() {
+    const PanelsManager* navigator = PanelsManager::instance.Get();
+    if (!navigator) return "there is no interface";
+    return Format("the screen is {}, the popup {} and the view {}", NameOf(navigator->currentScreen),
+                  NameOf(navigator->currentPopup), NameOf(navigator->currentViewType));
 }
 
 bool MenuStandsIdle() {

@@ -52,7 +52,7 @@ void Session::Drive(const std::vector<std::string>& arguments) {
     });
     LiftFinger();
     RunFrame();
-    if (!ended) throw CommandFailed(Format("the run did not end within {} s", driveSeconds));
+    if (!ended) throw CommandFailed(Format("the run did not end within {} s: {}", driveSeconds, WhereThePlayerIs()));
 }
 
 }  // namespace Pelmora::Playtest

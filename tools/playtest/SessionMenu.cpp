@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "playtest/Controls.h"
@@ -40,13 +39,6 @@ std::vector<std::string_view> AnswersTo(const PanelsManager& navigator) {
         case Screen::Game: return {"buttonGameSkip"};
         default: return {};
     }
-}
-
-std::string WhereThePlayerIs() {
-    const PanelsManager* navigator = PanelsManager::instance.Get();
-    if (!navigator) return "there is no interface";
-    return Format("the screen is {}, the popup {} and the view {}", NameOf(navigator->currentScreen),
-                  NameOf(navigator->currentPopup), NameOf(navigator->currentViewType));
 }
 
 }  // namespace
