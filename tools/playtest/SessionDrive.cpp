@@ -1,7 +1,6 @@
 // One run played as a player would: a tap on the start, then the finger on the course in one of three styles.
 
 #include "engine/core/Format.h"
-#include "engine/ui/Interface.h"
 #include "playtest/Controls.h"
 #include "playtest/DiveWindow.h"
 #include "playtest/GameState.h"

@@ -1,7 +1,5 @@
 // Random play from the seed, to shake out what no script thinks of.
 
-#include <cmath>
-
 #include "engine/core/Display.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
@@ -71,8 +69,10 @@ void Session::Monkey(const std::vector<std::string>& arguments) {
     const auto steps = arguments.size() == 1 ? ParseInt(arguments[0]) : std::nullopt;
     if (!steps || *steps < 0) throw CommandFailed("monkey takes a number of steps");
     LiftFinger();
-    for (long step = 0; step < *steps && !IsOver(); ++step) MonkeyStep();
-    if (IsOver()) throw CommandFailed(Format("the game quit at the monkey's step {}", *steps));
+    for (long step = 1; step <= *steps; ++step) {
+        MonkeyStep();
+        if (IsOver()) throw CommandFailed(Format("the game quit at the monkey's step {}", step));
+    }
 }
 
 }  // namespace Pelmora::Playtest
