@@ -5,11 +5,14 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
 #include "framework/assets/AssetsTypes.h"
+#include "framework/consent/ConsentTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
+#include "platform/desktop/DesktopAdvertisingIdentifier.h"
+#include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
@@ -22,6 +25,7 @@ void RegisterEverything() {
     RegisterEngineTypes();
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
+    Ambrel::Privacy::RegisterConsentTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
@@ -36,6 +40,8 @@ void StartGame() {
     const std::string locale = Desktop::DeviceLocale();
     Culture::SetCurrent(locale);
     Localization::Start(locale);
+    Desktop::InstallPrivacyPopup();
+    Desktop::InstallAdvertisingIdentifier();
     Ambrel::Core::SetUpWhenLoaded(bootSceneName);
     Scenes::Load(bootSceneName);
 }
