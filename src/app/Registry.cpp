@@ -8,10 +8,12 @@
 #include "framework/consent/ConsentTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/crosspromo/CrossPromoRegistry.h"
 #include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DesktopAdvertisingIdentifier.h"
+#include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
 #include "scenes/BootScene.h"
@@ -26,6 +28,7 @@ void RegisterEverything() {
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
     Ambrel::Privacy::RegisterConsentTypes();
+    Ambrel::CrossPromo::RegisterCrossPromoTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
@@ -42,6 +45,7 @@ void StartGame() {
     Localization::Start(locale);
     Desktop::InstallPrivacyPopup();
     Desktop::InstallAdvertisingIdentifier();
+    Desktop::RegisterDesktopApps();
     Ambrel::Core::SetUpWhenLoaded(bootSceneName);
     Scenes::Load(bootSceneName);
 }
