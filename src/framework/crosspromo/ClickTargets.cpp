@@ -64,8 +64,8 @@ void DefaultClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo& info, Targe
         done(false);
         return;
     }
-    Pelmora::Platform::Apps::OpenUrl(info.clickTrackingUrl);
-    done(true);
+    // An address that may not be opened is no click handled.
+    done(Pelmora::Platform::Apps::OpenUrl(info.clickTrackingUrl));
 }
 
 }  // namespace Ambrel::CrossPromo

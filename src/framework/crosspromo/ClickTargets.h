@@ -27,7 +27,7 @@ public:
     static std::string StoreAppUrl(const std::string& target);
 };
 
-// Opens the tracking link as it is.
+// Opens the tracking link as it is; false for an empty link or one that may not be opened.
 class DefaultClickTarget final : public IClickTarget {
 public:
     static constexpr std::int32_t priority = -1000;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestClip.h"
+#include "support/TestClip.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/video/VideoPlayer.h"

@@ -1,4 +1,4 @@
-#include "TestClip.h"
+#include "support/TestClip.h"
 
 #include <cstring>
 
