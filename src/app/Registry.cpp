@@ -14,6 +14,7 @@
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DesktopAdvertisingIdentifier.h"
 #include "platform/desktop/DesktopApps.h"
+#include "platform/desktop/DesktopWebViews.h"
 #include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
 #include "scenes/BootScene.h"
@@ -46,6 +47,7 @@ void StartGame() {
     Desktop::InstallPrivacyPopup();
     Desktop::InstallAdvertisingIdentifier();
     Desktop::RegisterDesktopApps();
+    Desktop::RegisterDesktopWebViews();
     Ambrel::Core::SetUpWhenLoaded(bootSceneName);
     Scenes::Load(bootSceneName);
 }

@@ -170,5 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "[qarro] Response was successful, but the queue is empty!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CrossPromoTest, AnAnswerThatArrivesAfterTheServiceStoppedFindsNoControllers) {
+    ScriptedConsent::statuses = {{ConsentType::AdvertisingIdentifier, ConsentStatus::Denied}};
+    ServeQueues({"a"});
+    server.Trickle("/api/videos", R"({"appId":"com.pelmora.io","contentType":"default","queue":[{"appId":"a"}]})",
+                   std::chrono::milliseconds(3), "application/json");
+    auto& service = Start();
+    ASSERT_TRUE(RunUntil([&] { return server.RequestCount("/api/videos") == 1; }));
+    service.Deinitialize();
+    EXPECT_TRUE(RunUntil([&] { return Logged("[qarro] Could not communicate with Ad Controller"); }));
+    EXPECT_FALSE(service.IsAdAvailable(AdUnit::EmbeddedSquare));
+}
+
+TEST_F(CrossPromoTest, ADownloadThatEndsAfterTheServiceWentTouchesNothing) {
+    ScriptedConsent::statuses = {{ConsentType::AdvertisingIdentifier, ConsentStatus::Denied}};
+    ServeQueues({"a"});
+    server.Trickle("/v/a.mp4", std::string(150, 'v'), std::chrono::milliseconds(3), "video/mp4");
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return server.RequestCount("/v/a.mp4") == 1; }));
+    Core::ShutDown(true);
+    RunUntil([] { return false; }, 0.8f);
+    EXPECT_FALSE(Logged("[CP] Received asset " + server.Url("/v/a.mp4")));
+}
+
 }  // namespace
 }  // namespace Ambrel::CrossPromo
