@@ -17,6 +17,7 @@
 #include "platform/desktop/DesktopWebViews.h"
 #include "platform/desktop/DesktopPrivacyPopup.h"
 #include "platform/desktop/DeviceFile.h"
+#include "platform/desktop/ads/TestAds.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/game/UiScene.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
     RegisterPresentationTypes();
     RegisterScenesAndTemplates();
     RegisterBootScene();
+    Desktop::InstallTestAds();
 }
 
 void StartGame() {

@@ -21,7 +21,8 @@ constexpr int carCount = 5;
 
 void RegisterScenesAndTemplates() {
     for (int level = 1; level <= levelCount; ++level) {
-        Scenes::Register(Format("Level{}", level), [level] { BuildCourse(Format("levels/Level{}.json", level)); });
+        Scenes::Register(Format("Level{}", level),
+                         [level] { BuildCourse(level, Format("levels/Level{}.json", level)); });
     }
     for (int id = 0; id < carCount; ++id) {
         const std::string name = Format("car{:02}", id);

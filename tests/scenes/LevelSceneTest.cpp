@@ -1,8 +1,10 @@
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/io/DataNode.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,7 +14,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "scenes/SceneRegistry.h"
+#include "game/vehicle/WheelVehicle.h"
+#include "scenes/cars/CarModel.h"
 #include "scenes/course/CourseFile.h"
 #include "support/EngineTest.h"
 
@@ -28,7 +31,7 @@ constexpr float highestFlight = 150;
 
 class LevelSceneTest : public EngineTest {
 protected:
-    LevelSceneTest() { RegisterScenesAndTemplates(); }
+    LevelSceneTest() { RegisterEverything(); }
 
     // Loads one level scene and lets it run a frame.
     void Load(const std::string& level) {
@@ -41,6 +44,13 @@ protected:
         SceneObject* object = Scenes::Find(name);
         EXPECT_NE(object, nullptr) << name;
         return object ? object->GetTransform().Position() : Vec3(0);
+    }
+
+    // A car with its controller off, as the game spawns one before the start, but with its body free.
+    static SceneObject& Spawn(int id, Vec3 at) {
+        SceneObject& car = Template(Format("cars/car{:02}.json", id)).Instantiate(at, Quat(1, 0, 0, 0));
+        car.Get<VehicleBehaviour::WheelVehicle>().SetEnabled(false);
+        return car;
     }
 
     // The world box of a collider that stands without a body.
@@ -110,7 +120,7 @@ TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
     const Vec3 place = At("Place2");
     for (int id = 0; id < 5; ++id) {
         SCOPED_TRACE(id);
-        SceneObject& car = Template(Format("cars/car{:02}.json", id)).Instantiate(place, Quat(1, 0, 0, 0));
+        SceneObject& car = Spawn(id, place);
         RunSeconds(1.5f);
         const auto wheels = car.FindAllInChildren<WheelCollider>();
         EXPECT_EQ(wheels.size(), 4u);
@@ -124,7 +134,7 @@ TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
 
     // Thrown onto the final ground at 40 m/s, as a jump lands.
     const Vec3 lip = At("JumpStartPoint");
-    SceneObject& car = Template("cars/car00.json").Instantiate(lip + Vec3(1.6f, -6, 60), Quat(1, 0, 0, 0));
+    SceneObject& car = Spawn(0, lip + Vec3(1.6f, -6, 60));
     RunFrames();
     auto& body = car.Get<Rigidbody>();
     body.SetVelocity({0, -8, 40});
@@ -133,18 +143,23 @@ TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
     EXPECT_LT(car.GetTransform().Position().z, lip.z + 60 + 80);
 }
 
-TEST_F(LevelSceneTest, AMistakeInALevelFileIsReportedWithTheFileAndThePlace) {
+TEST_F(LevelSceneTest, AMistakeInALevelOrCarFileIsReportedWithTheFileAndThePlace) {
+    const auto level = [](const std::string& file) { CourseDescription::Load(file); };
+    const auto car = [](const std::string& file) { CarModel::Load(file); };
     const struct {
         const char* file;
         const char* problem;
+        std::function<void(const std::string&)> load;
     } cases[] = {
-        {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course"},
-        {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point"},
-        {"tests/scenes/ShortGround.json", "at least 100 m past the finish"},
+        {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course", level},
+        {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point", level},
+        {"tests/scenes/ShortGround.json", "at least 100 m past the finish", level},
+        {"tests/scenes/UnknownFinish.json", "\"Velvet\" is not one of the choices", car},
+        {"tests/scenes/NoSpring.json", "wheels need a size, travel and spring", car},
     };
     for (const auto& each : cases) {
         try {
-            CourseDescription::Load(each.file);
+            each.load(each.file);
             ADD_FAILURE() << each.file;
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), HasSubstr(each.file));

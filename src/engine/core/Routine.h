@@ -17,7 +17,12 @@
 //     }
 //     StartRoutine(Init());
 //
-// A coroutine outlives its caller: take its parameters by value, and do not make one from a capturing lambda.
+// A coroutine outlives its caller: take its parameters by value, and do not make one from a capturing lambda. GCC 12
+// destroys the temporaries of an awaited expression twice, so a condition that owns something (a lambda holding a
+// shared_ptr, say) is built in a local and the local awaited:
+//
+//     auto arrived = Wait::Until([state] { return state->done; });
+//     co_await arrived;
 namespace Pelmora {
 
 struct RunningRoutine;

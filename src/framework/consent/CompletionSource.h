@@ -20,18 +20,18 @@ public:
     }
     bool IsCompleted() const { return state->result.has_value(); }
 
-    // Resumes, at the latest in the frame after the result arrives, with that result.
-    Pelmora::Task<T> Wait() const { return WaitFor(state); }
+    // Passes at once when the result is there, else resumes in the first frame after it arrives. The wait owns the
+    // state, so await it from a local (see Routine.h).
+    Pelmora::Wait Wait() const {
+        return Pelmora::Wait::Until([state = state] { return state->result.has_value(); });
+    }
+    // Once completed.
+    const T& Result() const { return *state->result; }
 
 private:
     struct State {
         std::optional<T> result;
     };
-
-    static Pelmora::Task<T> WaitFor(std::shared_ptr<State> state) {
-        co_await Pelmora::Wait::Until([state] { return state->result.has_value(); });
-        co_return *state->result;
-    }
 
     std::shared_ptr<State> state = std::make_shared<State>();
 };

@@ -4,6 +4,7 @@
 #include "game/cameras/FollowTarget.h"
 #include "game/run/GameManager.h"
 #include "sdk/game/Analytics.h"
+#include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
@@ -19,8 +20,13 @@ void ShowFreeCarPopup() {
     TamblinUi::PanelsManager::Instance().ShowPopup(TamblinUi::Popup::FreeCar);
 }
 
-void ShowLoadingOverlay() {}
-void HideLoadingOverlay() {}
+void ShowLoadingOverlay() {
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get())
+        loading->Enable(UIOverlayLoading::LoadingType::Dots, 1, true, false);
+}
+void HideLoadingOverlay() {
+    if (UIOverlayLoading* loading = TamblinUi::Panels::overlayLoading.Get()) loading->Disable();
+}
 
 namespace {
 

@@ -43,7 +43,7 @@ CarPart ReadPart(const DataNode& node, const Palette& palette) {
 }
 
 CarBody ReadBody(const DataNode& node) {
-    node.AllowOnly({"mass", "size", "clearance", "centerOfMassDrop", "drag", "angularDrag"});
+    node.AllowOnly({"mass", "size", "clearance", "centerOfMassDrop", "drag", "angularDrag", "constraints"});
     CarBody body;
     body.mass = node.Get("mass", body.mass);
     body.size = node.Get("size", body.size);
@@ -51,6 +51,7 @@ CarBody ReadBody(const DataNode& node) {
     body.centerOfMassDrop = node.Get("centerOfMassDrop", body.centerOfMassDrop);
     body.drag = node.Get("drag", body.drag);
     body.angularDrag = node.Get("angularDrag", body.angularDrag);
+    body.constraints = node.Get("constraints", body.constraints);
     if (body.mass <= 0) node["mass"].Fail("a car weighs more than nothing");
     return body;
 }
@@ -80,7 +81,7 @@ CarWheels ReadWheels(const DataNode& node, const Palette& palette) {
 
 CarModel CarModel::Load(const std::string& resource) {
     const DataNode file = DataNode::Load(resource);
-    file.AllowOnly({"palette", "body", "wheels", "parts", "components"});
+    file.AllowOnly({"palette", "body", "wheels", "parts", "behaviour"});
     Palette palette;
     if (const auto colors = file.Find("palette")) {
         for (const std::string& name : colors->Keys()) palette[name] = (*colors)[name].As<Color>();
@@ -89,7 +90,7 @@ CarModel CarModel::Load(const std::string& resource) {
     model.body = ReadBody(file["body"]);
     model.wheels = ReadWheels(file["wheels"], palette);
     for (const DataNode& node : file["parts"].Elements()) model.parts.push_back(ReadPart(node, palette));
-    model.components = file.Find("components");
+    if (const auto behaviour = file.Find("behaviour")) model.behaviour = DataNode::Load(behaviour->As<std::string>());
     return model;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/io/DataNode.h"
+#include "engine/physics/Rigidbody.h"
 #include "scenes/shapes/Finishes.h"
 
 namespace Pelmora {
@@ -16,7 +17,7 @@ struct CarPart {
     enum class Shape { Profile, Box, Cylinder };
     Shape shape = Shape::Box;
 
-    std::vector<Vec2> sideView;  // Profile: its outline as [z, y] points, counter-clockwise seen from the left
+    std::vector<Vec2> sideView;  // Profile: its outline as [z, y] points, counter-clockwise drawn with z to the right
     float width = 1;             // Profile: m across
     Vec3 size{1};                // Box: m; Cylinder: radius, length along x and unused
     Vec3 at{0};                  // the middle of a box or cylinder; a profile's middle across is at.x
@@ -52,6 +53,7 @@ struct CarBody {
     float centerOfMassDrop = 0.2f;  // m below the box's middle
     float drag = 0.08f;
     float angularDrag = 0.05f;
+    BodyConstraints constraints = BodyConstraints::None;
 };
 
 // A car as its model file describes it: "cars/models/car00.json" and so on.
@@ -59,7 +61,7 @@ struct CarModel {
     CarBody body;
     CarWheels wheels;
     std::vector<CarPart> parts;
-    std::optional<DataNode> components;  // see Attachments.h
+    std::optional<DataNode> behaviour;  // the game's objects and components on the car; see Behaviour.h
 
     static CarModel Load(const std::string& resource);
 };

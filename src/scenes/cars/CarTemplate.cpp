@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "scenes/Attachments.h"
+#include "scenes/Behaviour.h"
 #include "scenes/cars/CarModel.h"
 #include "scenes/shapes/MeshBuilder.h"
 
@@ -16,7 +16,7 @@ namespace Pelmora {
 
 namespace {
 
-constexpr int wheelSides = 14;
+constexpr int wheelSides = 12;
 constexpr float rimShare = 0.62f;          // of the wheel's radius
 constexpr float tyreBevel = 0.06f;         // m
 constexpr float restingLoadShare = 0.25f;  // of the car's weight on each wheel
@@ -39,12 +39,11 @@ void AddPart(MeshBuilder& mesh, const CarPart& part, float side) {
 SharedMesh BuildWheel(const CarWheels& wheels, float side) {
     MeshBuilder mesh("Wheel");
     mesh.AddCylinder({0, 0, 0}, wheels.radius, wheels.width, wheelSides, wheels.tyre, tyreBevel);
-    mesh.AddCylinder({side * 0.02f, 0, 0}, wheels.radius * rimShare, wheels.width + 0.02f, wheelSides / 2 * 2,
-                     wheels.rim, 0.03f);
+    mesh.AddCylinder({side * 0.02f, 0, 0}, wheels.radius * rimShare, wheels.width + 0.02f, wheelSides, wheels.rim);
     // Spokes, so that the turning shows.
-    for (int spoke = 0; spoke < 3; ++spoke) {
+    for (int spoke = 0; spoke < 2; ++spoke) {
         mesh.AddBox({side * (wheels.width * 0.5f + 0.015f), 0, 0}, {0.02f, wheels.radius * rimShare * 1.9f, 0.07f},
-                    wheels.tyre, AngleAxis(float(spoke) * 60, Axis::right));
+                    wheels.tyre, AngleAxis(float(spoke) * 90, Axis::right));
     }
     return mesh.Build();
 }
@@ -100,6 +99,7 @@ SceneObject& BuildCar(const std::string& name, const std::string& modelResource,
     rigidbody.SetDrag(body.drag);
     rigidbody.SetAngularDrag(body.angularDrag);
     rigidbody.SetCenterOfMass(boxCenter - Vec3(0, body.centerOfMassDrop, 0));
+    rigidbody.SetConstraints(body.constraints);
     auto& box = car.Add<BoxCollider>();
     box.SetSize(body.size);
     box.SetCenter(boxCenter);
@@ -116,11 +116,7 @@ SceneObject& BuildCar(const std::string& name, const std::string& modelResource,
         if (renderer->materials.empty()) renderer->SetSharedMaterial(wheelMaterial);
     }
 
-    if (model.components) {
-        Attachments attachments;
-        attachments.Add(car, *model.components);
-        attachments.BindAll();
-    }
+    if (model.behaviour) ApplyBehaviour(car, *model.behaviour);
     return car;
 }
 

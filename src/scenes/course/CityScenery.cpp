@@ -11,12 +11,18 @@ namespace Pelmora {
 
 namespace {
 
-constexpr float pieceLength = 60;                       // m of course in one drawn piece
-constexpr float sceneryBefore = 80;                     // m before the start that the skyline begins
-constexpr float floorHeight = 3.2f;                     // m, one band of wall and one of windows
-constexpr float windowShare = 0.55f;                    // of a floor's height
+constexpr float pieceLength = 60;     // m of course in one drawn piece
+constexpr float sceneryBefore = 80;   // m before the start that the skyline begins
+constexpr float floorHeight = 3.6f;   // m, one band of wall and one of windows
+constexpr float windowShare = 0.55f;  // of a floor's height
+constexpr int treeSides = 6;
+constexpr float windowDepth = 0.1f;                     // m that a band of windows stands out of the wall
 constexpr float treeRowOffset = 4;                      // m from the barriers to the first trees
 constexpr float treeRowWidth = 5;                       // m across which trees scatter
+constexpr float lampSpacing = 24;                       // m along the course between two lamps of one side
+constexpr float lampOffset = 0.4f;                      // m outside the barriers
+constexpr float lampHeight = 6.5f;                      // m
+constexpr float lampReach = 1.8f;                       // m of arm over the road
 constexpr float nearTowersOffset = 14;                  // m from the barriers to the first row of towers
 constexpr float farTowersOffset = 40;                   // m to the second row
 constexpr float towerWidthMin = 7, towerWidthMax = 14;  // m
@@ -53,20 +59,19 @@ struct Ground {
     }
 };
 
+// Towers of the back row, far off and half hidden, have a band of windows only every `floorsPerBand` floors.
 void AddTower(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choice, Vec3 base, Vec2 footprint,
-              float height) {
+              float height, int floorsPerBand) {
     const Color wall = chance.Pick(choice.towerColors);
     const Color window = chance.Pick(choice.windowColors);
-    // Buried a little, so that no gap shows on a slope.
+    // One block of wall, buried a little so that no gap shows on a slope, with bands of windows standing out of it.
     constexpr float buried = 2;
-    mesh.AddBlock(base - Vec3(0, buried, 0), {footprint.x, buried + floorHeight, footprint.y}, wall);
-    float y = base.y + floorHeight;
-    const float top = base.y + height;
-    while (y + floorHeight <= top) {
-        mesh.AddBlock({base.x, y, base.z}, {footprint.x - 0.1f, floorHeight * windowShare, footprint.y - 0.1f}, window);
-        mesh.AddBlock({base.x, y + floorHeight * windowShare, base.z},
-                      {footprint.x, floorHeight * (1 - windowShare), footprint.y}, wall);
-        y += floorHeight;
+    const int floors = std::max(2, int(height / floorHeight));
+    const float y = base.y + float(floors) * floorHeight;
+    mesh.AddBlock(base - Vec3(0, buried, 0), {footprint.x, buried + y - base.y, footprint.y}, wall);
+    for (int floor = 1; floor < floors; floor += floorsPerBand) {
+        mesh.AddBand({base.x, base.y + float(floor) * floorHeight, base.z},
+                     {footprint.x + windowDepth, floorHeight * windowShare, footprint.y + windowDepth}, window);
     }
     // A roof with a parapet's worth of inset, and now and then a smaller block on top.
     mesh.AddBlock({base.x, y, base.z}, {footprint.x, 0.8f, footprint.y}, wall, 0.4f);
@@ -76,19 +81,28 @@ void AddTower(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choi
     }
 }
 
+// A street lamp just outside the barrier on the `side` of the road (-1 left, 1 right), its arm reaching over the road.
+void AddLamp(MeshBuilder& mesh, float side, float x, Vec3 base) {
+    const Color pole = Color::FromHex(0x50586A);
+    const Color lamp = Color::FromHex(0xFFF4C8);
+    mesh.AddBlock(base - Vec3(0, 0.5f, 0), {0.18f, lampHeight + 0.5f, 0.18f}, pole);
+    mesh.AddBox({x - side * lampReach * 0.5f, base.y + lampHeight - 0.06f, base.z}, {lampReach, 0.12f, 0.12f}, pole);
+    mesh.AddBox({x - side * (lampReach - 0.2f), base.y + lampHeight - 0.16f, base.z}, {0.5f, 0.1f, 0.26f}, lamp);
+}
+
 void AddTree(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choice, Vec3 base) {
     const Color leaves = chance.Pick(choice.treeColors);
     const Color trunk = Color::FromHex(0x8A5A3C);
     const float size = chance.Range(0.8f, 1.3f);
-    mesh.AddCone(base - Vec3(0, 0.5f, 0), 0.25f * size, 0.18f * size, 2.2f * size, 5, trunk);
+    mesh.AddCone(base - Vec3(0, 0.5f, 0), 0.25f * size, 0.18f * size, 2.2f * size, 4, trunk);
     if (chance.Next() < 0.5f) {
         // A pine: two stacked cones.
-        mesh.AddCone(base + Vec3(0, 1.4f * size, 0), 1.6f * size, 0, 2.8f * size, 7, leaves);
-        mesh.AddCone(base + Vec3(0, 2.8f * size, 0), 1.2f * size, 0, 2.4f * size, 7, leaves * 1.08f);
+        mesh.AddCone(base + Vec3(0, 1.4f * size, 0), 1.6f * size, 0, 2.8f * size, treeSides, leaves);
+        mesh.AddCone(base + Vec3(0, 2.8f * size, 0), 1.2f * size, 0, 2.4f * size, treeSides, leaves * 1.08f);
     } else {
         // A round crown: a wide frustum capped by a cone.
-        mesh.AddCone(base + Vec3(0, 1.6f * size, 0), 1.0f * size, 1.8f * size, 1.4f * size, 7, leaves);
-        mesh.AddCone(base + Vec3(0, 3.0f * size, 0), 1.8f * size, 0, 1.8f * size, 7, leaves * 1.1f);
+        mesh.AddCone(base + Vec3(0, 1.6f * size, 0), 1.0f * size, 1.8f * size, 1.4f * size, treeSides, leaves);
+        mesh.AddCone(base + Vec3(0, 3.0f * size, 0), 1.8f * size, 0, 1.8f * size, treeSides, leaves * 1.1f);
     }
 }
 
@@ -109,6 +123,10 @@ std::vector<SharedMesh> BuildCityScenery(const CourseDescription& course, const 
     };
 
     for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -sceneryBefore * 0.5f; z < lipZ; z += lampSpacing) {
+            const float x = side * (barriers + lampOffset);
+            AddLamp(pieceAt(z), side, x, {x, profile.HeightAt(z), z});
+        }
         for (float z = -sceneryBefore; z < endZ; z += choice.treeSpacing * chance.Range(0.7f, 1.3f)) {
             const float x = side * (barriers + treeRowOffset + chance.Range(0, treeRowWidth));
             AddTree(pieceAt(z), chance, choice, {x, ground.Under(z - 1, z + 1), z});
@@ -123,7 +141,7 @@ std::vector<SharedMesh> BuildCityScenery(const CourseDescription& course, const 
                     chance.Range(choice.towerHeight.x, choice.towerHeight.y) * (far ? farTowerScale : 1);
                 const float middleZ = z + footprint.y * 0.5f;
                 AddTower(pieceAt(middleZ), chance, choice, {x, ground.Under(z, z + footprint.y), middleZ}, footprint,
-                         height);
+                         height, far ? 2 : 1);
                 z += footprint.y + choice.towerSpacing * chance.Range(0.3f, 1.0f);
             }
         }

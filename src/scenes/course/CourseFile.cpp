@@ -79,7 +79,7 @@ void ReadEnvironment(const DataNode& node, CourseDescription& course) {
 CourseDescription CourseDescription::Load(const std::string& resource) {
     const DataNode file = DataNode::Load(resource);
     file.AllowOnly({"world", "seed", "startSlope", "profile", "road", "placesAt", "triggers", "landing", "scenery",
-                    "air", "components"});
+                    "air", "behaviour"});
     CourseDescription course;
     course.world = file["world"].As<std::string>();
     course.seed = unsigned(file.Get("seed", 1));
@@ -112,7 +112,7 @@ CourseDescription CourseDescription::Load(const std::string& resource) {
 
     course.scenery = ReadScenery(file["scenery"]);
     ReadEnvironment(file["air"], course);
-    course.components = file.Find("components");
+    if (const auto behaviour = file.Find("behaviour")) course.behaviour = DataNode::Load(behaviour->As<std::string>());
     return course;
 }
 

@@ -61,8 +61,8 @@ struct CourseDescription {
     Color sunColor = Color::FromHex(0xFFF1D6);
     float sunIntensity = 1;
 
-    // Components for the objects that the course is built of, by object name; see Attachments.h.
-    std::optional<DataNode> components;
+    // The game's objects and components on the course; see Behaviour.h.
+    std::optional<DataNode> behaviour;
 
     static CourseDescription Load(const std::string& resource);
 };

@@ -7,8 +7,9 @@ namespace Pelmora {
 
 namespace {
 
-// Short enough that a bend looks round and the wheels feel no corners.
-constexpr float sampleSpacing = 2;  // m
+// Short enough in a bend that it looks round and the wheels feel no corners; straights need fewer.
+constexpr float bendSpacing = 2;      // m
+constexpr float straightSpacing = 4;  // m
 
 }  // namespace
 
@@ -17,7 +18,8 @@ CourseProfile::CourseProfile(const CourseDescription& course) {
     samples.push_back(at);
     marks.emplace_back("start", 0.0f);
     for (const CourseSegment& segment : course.profile) {
-        const int steps = std::max(1, int(std::ceil(segment.length / sampleSpacing)));
+        const float spacing = segment.toSlope ? bendSpacing : straightSpacing;
+        const int steps = std::max(1, int(std::ceil(segment.length / spacing)));
         const float step = segment.length / float(steps);
         const float fromSlope = at.slope;
         const float toSlope = segment.toSlope.value_or(fromSlope);

@@ -6,9 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/cameras/CameraAnimationController.h"
-#include "game/cameras/FollowTarget.h"
-#include "scenes/Attachments.h"
+#include "game/run/DistanceCounter.h"
+#include "scenes/Behaviour.h"
 #include "scenes/course/CityScenery.h"
 #include "scenes/course/CourseProfile.h"
 #include "scenes/course/DampingGround.h"
@@ -26,29 +25,20 @@ constexpr float triggerAbove = 400;  // m
 constexpr float triggerDepth = 4;    // m along z: a car at top speed cannot pass it between two steps
 constexpr float triggerMargin = 20;  // m beyond the barriers on either side
 
-constexpr float finalGroundThickness = 4;  // m
-constexpr float finalGroundWidth = 300;    // m
-constexpr float placeLift = 0.05f;         // m above the road, so that a car rolls in without touching it
+constexpr float finalGroundThickness = 4;    // m
+constexpr float finalGroundWidth = 300;      // m
+constexpr float bestJumpLabelHeight = 2.2f;  // m above the final ground
+constexpr float placeLift = 0.05f;           // m above the road, so that a car rolls in without touching it
 
-// The camera before a run, behind and above the player's start place.
-constexpr Vec3 cameraOffset{0, 4.2f, -9.5f};  // m
-constexpr float cameraPitch = 14;             // degrees down
-constexpr float cameraFieldOfView = 55;       // degrees
-constexpr float cameraFarClip = 1400;         // m
+// The camera before a run, behind and above the player's start place. It keeps this offset down the whole course, so it
+// stands higher than the steepest slope (34 degrees) rises over the distance behind the car, or the road would cut it.
+constexpr Vec3 cameraOffset{0, 7.5f, -9};  // m
+constexpr float cameraPitch = 28;          // degrees down
+constexpr float cameraFieldOfView = 55;    // degrees
+constexpr float cameraFarClip = 1400;      // m
 
 // The player's start place, in the game's own counting.
 constexpr int playerPlace = 2;
-
-// The shown distance of a level: its course from the jump start to the finish counts as this many metres.
-float ShownCourseMetres(int level) {
-    return 50.0f * float(level) + 50;
-}
-
-int LevelNumber(const std::string& resource) {
-    // "levels/Level12.json" is level 12; a file of another name shows its distance as level 1 would.
-    const auto digits = resource.find_first_of("0123456789");
-    return digits == std::string::npos ? 1 : std::max(1, std::atoi(resource.c_str() + digits));
-}
 
 SceneObject& Point(const std::string& name, Vec3 position, SceneObject* parent = nullptr) {
     SceneObject& point = SceneObject::Create(name, parent);
@@ -65,38 +55,36 @@ void AddTrigger(const std::string& tag, Vec3 at, float width, SceneObject& paren
     box.SetCenter({0, (triggerAbove - triggerBelow) * 0.5f, 0});
 }
 
-void AddSun(const CourseDescription& course, SceneObject& level) {
-    SceneObject& sun = SceneObject::Create("Sun", &level);
+void AddSun(const CourseDescription& course, SceneObject& scene) {
+    SceneObject& sun = SceneObject::Create("Sun", &scene);
     sun.GetTransform().SetEuler(course.sunEuler);
     auto& light = sun.Add<Light>();
     light.color = course.sunColor;
     light.intensity = course.sunIntensity;
 }
 
-void AddCamera(Vec3 playerPlacePosition, SceneObject& level) {
-    SceneObject& object = Point("Main Camera", playerPlacePosition + cameraOffset, &level);
+void AddCamera(Vec3 playerPlacePosition, SceneObject& scene) {
+    SceneObject& object = Point("Main Camera", playerPlacePosition + cameraOffset, &scene);
     object.tag = "MainCamera";
     object.GetTransform().SetEuler({cameraPitch, 0, 0});
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = cameraFieldOfView;
     camera.farClip = cameraFarClip;
-    // It sways in the menu, and follows the player's car through the run.
-    object.Add<CameraAnimationController>();
-    object.Add<FollowTarget>();
 }
 
 }  // namespace
 
-SceneObject& BuildCourse(const std::string& resource) {
+SceneObject& BuildCourse(int level, const std::string& resource) {
     const CourseDescription course = CourseDescription::Load(resource);
     const CourseProfile profile(course);
     Finishes finishes;
     const SharedMaterial& matte = finishes.For(Finish::Matte);
     Graphics::Instance().environment = course.environment;
-    SceneObject& level = SceneObject::Create("Level");
-    AddSun(course, level);
+    SceneObject& scene = SceneObject::Create("Level");
+    AddSun(course, scene);
 
-    SceneObject& root = SceneObject::Create("Course", &level);
+    // The parts that never move, which are merged for drawing at the end.
+    SceneObject& root = SceneObject::Create("Course", &scene);
     const RoadMeshes road = BuildRoad(course, profile, RoadColors{});
     for (const SharedMesh& piece : road.pieces) AddMeshObject("Road", root, piece, matte, true);
     SceneObject& roadGround = SceneObject::Create("Road ground", &root);
@@ -108,7 +96,7 @@ SceneObject& BuildCourse(const std::string& resource) {
     // The final ground: flat and wide, from under the lip to far beyond the longest jump.
     const auto& lip = profile.Lip();
     const float finalY = lip.y - course.landingDrop;
-    const float shownPerMetre = ShownCourseMetres(LevelNumber(resource)) / course.finishDistance;
+    const float shownPerMetre = DistanceCounter::CourseMeters(level) / course.finishDistance;
     const LandingMeshes landing = BuildLandingField(course, profile, shownPerMetre);
     AddMeshObject("Landing field", root, landing.field, matte, true);
     AddMeshObject("Finish arch", root, landing.arch, matte, true);
@@ -122,17 +110,18 @@ SceneObject& BuildCourse(const std::string& resource) {
     // The named points of a run.
     const float half = RoadHalfWidth(course);
     const auto start = profile.At(course.placesAt);
-    SceneObject& places = SceneObject::Create("Places", &level);
+    SceneObject& places = SceneObject::Create("Places", &scene);
     for (int lane = 0; lane < course.lanes; ++lane) {
         const float x = -half + (float(lane) + 0.5f) * course.laneWidth;
         Point("Place" + std::to_string(lane), {x, start.y + placeLift, start.z}, &places);
     }
-    Point("JumpStartPoint", {0, lip.y, lip.z}, &level);
-    Point("FinishPoint", {0, finalY, lip.z + course.finishDistance}, &level);
-    SceneObject::Create("LevelManager", &level);
+    Point("JumpStartPoint", {0, lip.y, lip.z}, &scene);
+    Point("FinishPoint", {0, finalY, lip.z + course.finishDistance}, &scene);
+    Point("FinishLine", {0, finalY, lip.z + course.finishDistance}, &scene);
+    SceneObject::Create("LevelManager", &scene);
 
     // The trigger volumes, each named by its tag; the finish line has one of its own.
-    SceneObject& triggers = SceneObject::Create("Triggers", &level);
+    SceneObject& triggers = SceneObject::Create("Triggers", &scene);
     const float triggerWidth = 2 * (half + triggerMargin);
     for (const TriggerPlacement& trigger : course.triggers) {
         const float distance = profile.MarkDistance(trigger.mark) + trigger.offset;
@@ -140,7 +129,7 @@ SceneObject& BuildCourse(const std::string& resource) {
         AddTrigger(trigger.tag, {0, at.y, at.z}, triggerWidth, triggers);
         if (trigger.perfectDive) {
             const auto perfect = profile.At(profile.MarkDistance(trigger.mark) + *trigger.perfectDive);
-            Point("PerfectDivePoint", {0, perfect.y, perfect.z}, &level);
+            Point("PerfectDivePoint", {0, perfect.y, perfect.z}, &scene);
         }
     }
     AddTrigger("Finish", {0, finalY, lip.z + course.finishDistance}, triggerWidth, triggers);
@@ -148,23 +137,22 @@ SceneObject& BuildCourse(const std::string& resource) {
     // The barrier across the road before the start places, hinged at its right-hand end.
     const BarrierMeshes barrier = BuildStartBarrier(course);
     const auto barrierAt = profile.At(course.placesAt + 4);
-    SceneObject& hinge = Point("StartBarrier", {half + 0.3f, barrierAt.y + 1.1f, barrierAt.z}, &level);
+    SceneObject& hinge = Point("StartBarrier", {half + 0.3f, barrierAt.y + 1.1f, barrierAt.z}, &scene);
     AddMeshObject("Barrier", hinge, barrier.pole, matte, false);
     AddMeshObject("Post", hinge, barrier.post, matte, true);
 
-    SceneObject& bestJump = Point("BestJumpLine", {0, finalY, lip.z}, &level);
-    AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
+    SceneObject& bestJump = Point("BestJumpLine", {0, finalY, lip.z}, &scene);
+    // The line and, floating above it, the place for its label, whose own height the game animates.
+    SceneObject& line = AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
+    SceneObject& label = Point("Label", {0, finalY + bestJumpLabelHeight, lip.z}, &line);
+    Point("BestJumpText", label.GetTransform().Position(), &label);
 
     const float playerX = -half + (float(playerPlace) + 0.5f) * course.laneWidth;
-    AddCamera({playerX, start.y, start.z}, level);
+    AddCamera({playerX, start.y, start.z}, scene);
 
-    if (course.components) {
-        Attachments attachments;
-        attachments.Add(level, *course.components);
-        attachments.BindAll();
-    }
+    if (course.behaviour) ApplyBehaviour(scene, *course.behaviour);
     Graphics::Instance().CombineStatic(root);
-    return level;
+    return scene;
 }
 
 }  // namespace Pelmora

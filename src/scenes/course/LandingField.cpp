@@ -21,8 +21,8 @@ constexpr float bandDepth = 20;        // m along z of each band of grass
 
 const Color stripColor = Color::FromHex(0x575D6A);
 const Color markColor = Color::FromHex(0xF4F4EE);
-const Color grassLight = Color::FromHex(0x8DCF73);
-const Color grassDark = Color::FromHex(0x79BE60);
+const Color grassLight = Color::FromHex(0x7BBF60);
+const Color grassDark = Color::FromHex(0x6CB254);
 const Color wallColor = Color::FromHex(0xC9CED6);
 const Color checkerDark = Color::FromHex(0x22262E);
 const Color checkerLight = Color::FromHex(0xF7F7F2);

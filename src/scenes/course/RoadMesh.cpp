@@ -1,6 +1,7 @@
 #include "scenes/course/RoadMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scenes/shapes/MeshBuilder.h"
 
@@ -8,18 +9,22 @@ namespace Pelmora {
 
 namespace {
 
-constexpr float apronLength = 40;          // m of flat road before the start, behind the start places and the camera
-constexpr int intervalsPerPiece = 20;      // samples of road in one drawn piece
-constexpr float edgeLineWidth = 0.18f;     // m
-constexpr float laneLineWidth = 0.14f;     // m
-constexpr int dashIntervals = 2;           // a lane line's dashes and gaps, in samples
-constexpr float kerbWidth = 0.6f;          // m
-constexpr float kerbHeight = 0.12f;        // m
-constexpr float barrierGap = 0.3f;         // m between the kerb and the barrier
+constexpr float apronLength = 40;       // m of flat road before the start, behind the start places and the camera
+constexpr int intervalsPerPiece = 20;   // samples of road in one drawn piece
+constexpr float edgeLineWidth = 0.18f;  // m
+constexpr float laneLineWidth = 0.14f;  // m
+constexpr float dashLength = 4;         // m of each dash of a lane line, and of each gap
+constexpr float kerbBlockLength = 4;    // m of each red or white block of a kerb
+constexpr float paintLift = 0.01f;      // m of markings above the asphalt, so that neither flickers through the other
+constexpr float apronSpacing = 4;       // m between the samples of the road before the start
+constexpr float kerbWidth = 0.6f;       // m
+constexpr float kerbHeight = 0.12f;     // m
+constexpr float barrierGap = 0.3f;      // m between the kerb and the barrier
 constexpr float barrierThickness = 0.35f;  // m
 constexpr float barrierHeight = 0.9f;      // m
 constexpr float stripeHeight = 0.22f;      // m of coloured band along the barrier's top
 constexpr float grassWidth = 140;          // m of level ground on either side
+constexpr float grassBandLength = 20;      // m of each band of lighter or darker grass
 
 // A painted line across the road's width, from left to right, in metres.
 struct LineSpan {
@@ -46,8 +51,13 @@ void AddWall(MeshBuilder& mesh, const CourseProfile::Sample& a, const CourseProf
     }
 }
 
+// Alternates every `length` metres along the road.
+bool Alternate(const CourseProfile::Sample& a, float length) {
+    return int(std::floor(a.distance / length)) % 2 == 0;
+}
+
 void AddSide(MeshBuilder& mesh, const CourseProfile::Sample& a, const CourseProfile::Sample& b, float side,
-             float roadHalf, int index, const RoadColors& colors) {
+             float roadHalf, const RoadColors& colors) {
     // Everything is laid out for the right side and mirrored by `side`; a mirrored strip swaps its edges.
     const auto strip = [&](float from, float to, float height, Color color) {
         const float x0 = side > 0 ? from : -to, x1 = side > 0 ? to : -from;
@@ -57,7 +67,7 @@ void AddSide(MeshBuilder& mesh, const CourseProfile::Sample& a, const CourseProf
         AddWall(mesh, a, b, side * x, bottom, top, (side > 0) == facingOut, color);
     };
     const float kerbOuter = roadHalf + kerbWidth;
-    strip(roadHalf, kerbOuter, kerbHeight, (index / 2) % 2 ? colors.kerbRed : colors.kerbWhite);
+    strip(roadHalf, kerbOuter, kerbHeight, Alternate(a, kerbBlockLength) ? colors.kerbRed : colors.kerbWhite);
     wall(roadHalf, 0, kerbHeight, false, colors.kerbRed);
 
     const float barrierInner = kerbOuter + barrierGap;
@@ -67,7 +77,8 @@ void AddSide(MeshBuilder& mesh, const CourseProfile::Sample& a, const CourseProf
     wall(barrierInner, barrierHeight - stripeHeight, barrierHeight, false, colors.barrierStripe);
     strip(barrierInner, barrierOuter, barrierHeight, colors.barrier);
     wall(barrierOuter, -0.5f, barrierHeight, true, colors.barrier);
-    strip(barrierOuter, barrierOuter + grassWidth, -0.05f, (index / 10) % 2 ? colors.grass : colors.grassDark);
+    strip(barrierOuter, barrierOuter + grassWidth, -0.05f,
+          Alternate(a, grassBandLength) ? colors.grass : colors.grassDark);
 }
 
 }  // namespace
@@ -77,7 +88,8 @@ float RoadHalfWidth(const CourseDescription& course) {
 }
 
 RoadMeshes BuildRoad(const CourseDescription& course, const CourseProfile& profile, const RoadColors& colors) {
-    std::vector<CourseProfile::Sample> samples{{-apronLength, -apronLength, 0, 0}};
+    std::vector<CourseProfile::Sample> samples;
+    for (float d = -apronLength; d < 0; d += apronSpacing) samples.push_back({d, d, 0, 0});
     samples.insert(samples.end(), profile.Samples().begin(), profile.Samples().end());
 
     const float half = RoadHalfWidth(course);
@@ -99,18 +111,16 @@ RoadMeshes BuildRoad(const CourseDescription& course, const CourseProfile& profi
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const auto& a = samples[i];
         const auto& b = samples[i + 1];
-        const int index = int(i);
         AddStrip(ground, a, b, -half - kerbWidth, half + kerbWidth, 0, colors.asphalt);
 
-        // The solid edge lines, the dashed lines between the lanes and the asphalt between them.
-        const bool dash = (index / dashIntervals) % 2 == 0;
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const LineSpan& span = lines[line];
-            AddStrip(piece, a, b, span.from, span.to, 0, span.solid || dash ? colors.marking : colors.asphalt);
-            if (line + 1 < lines.size()) AddStrip(piece, a, b, span.to, lines[line + 1].from, 0, colors.asphalt);
+        // The asphalt, and over it the solid edge lines and the dashed lines between the lanes.
+        AddStrip(piece, a, b, -half, half, 0, colors.asphalt);
+        for (const LineSpan& span : lines) {
+            if (span.solid || Alternate(a, dashLength))
+                AddStrip(piece, a, b, span.from, span.to, paintLift, colors.marking);
         }
-        AddSide(piece, a, b, 1, half, index, colors);
-        AddSide(piece, a, b, -1, half, index, colors);
+        AddSide(piece, a, b, 1, half, colors);
+        AddSide(piece, a, b, -1, half, colors);
 
         if ((i + 1) % intervalsPerPiece == 0 || i + 2 == samples.size()) {
             road.pieces.push_back(piece.Build());

@@ -24,8 +24,8 @@ struct RoadColors {
     Color kerbWhite = Color::FromHex(0xF2F2F2);
     Color barrier = Color::FromHex(0xDADFE6);
     Color barrierStripe = Color::FromHex(0x2F80ED);
-    Color grass = Color::FromHex(0x86C96E);
-    Color grassDark = Color::FromHex(0x74BA5F);
+    Color grass = Color::FromHex(0x7BBF60);
+    Color grassDark = Color::FromHex(0x6CB254);
 };
 
 // Half the width of the road between its barriers, in metres.

@@ -7,6 +7,8 @@
 namespace Pelmora {
 
 void MeshBuilder::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
+    // The corners are given so that the normal is the right-handed cross product; with x to the right, y up and z
+    // forward the world is left-handed, so the triangle goes to the device the other way round.
     const Vec3 normal = Normalized(Cross(b - a, c - a));
     const auto first = std::uint32_t(mesh.positions.size());
     for (const Vec3& corner : {a, b, c}) {
@@ -15,7 +17,7 @@ void MeshBuilder::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
         mesh.uvs.push_back({corner.x, corner.z});
         mesh.colors.push_back(color);
     }
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
+    mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1});
 }
 
 void MeshBuilder::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
@@ -40,7 +42,7 @@ void MeshBuilder::AddPolygon(std::span<const Vec3> corners, Color color) {
         mesh.colors.push_back(color);
     }
     for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
-        mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
+        mesh.indices.insert(mesh.indices.end(), {first, first + i + 1, first + i});
     }
 }
 
@@ -57,6 +59,17 @@ void MeshBuilder::AddBlock(Vec3 bottomCenter, Vec3 size, Color color, float topI
     AddQuad(b11, t11, t01, b01, color);  // front (+z)
     AddQuad(b01, t01, t00, b00, color);  // left (-x)
     AddQuad(b10, t10, t11, b11, color);  // right (+x)
+}
+
+void MeshBuilder::AddBand(Vec3 bottomCenter, Vec3 size, Color color) {
+    const Vec3 half = size * 0.5f;
+    const float x0 = bottomCenter.x - half.x, x1 = bottomCenter.x + half.x;
+    const float z0 = bottomCenter.z - half.z, z1 = bottomCenter.z + half.z;
+    const float y0 = bottomCenter.y, y1 = bottomCenter.y + size.y;
+    AddQuad({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, color);  // back (-z)
+    AddQuad({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, color);  // front (+z)
+    AddQuad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, color);  // left (-x)
+    AddQuad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, color);  // right (+x)
 }
 
 void MeshBuilder::AddBox(Vec3 center, Vec3 size, Color color, Quat rotation) {

@@ -15,7 +15,7 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name = {}) { mesh.name = std::move(name); }
 
-    // Corners counter-clockwise seen from the front.
+    // Corners in the order whose right-handed cross product, (b - a) × (c - a), points out of the front.
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color);
     void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
 
@@ -24,6 +24,10 @@ public:
 
     // An upright box standing on `bottomCenter`; its top is `topInset` metres narrower on every side.
     void AddBlock(Vec3 bottomCenter, Vec3 size, Color color, float topInset = 0);
+
+    // The four upright sides of a box standing on `bottomCenter`, without top or bottom: a band of windows round a
+    // tower.
+    void AddBand(Vec3 bottomCenter, Vec3 size, Color color);
 
     // A box about its middle, turned by `rotation`.
     void AddBox(Vec3 center, Vec3 size, Color color, Quat rotation = Quat(1, 0, 0, 0));

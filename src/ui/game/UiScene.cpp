@@ -1,15 +1,24 @@
 #include "ui/game/UiScene.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "game/settings/ProjectConstants.h"
+#include "ui/game/overlays/UILoadingDots.h"
+#include "ui/game/overlays/UIOverlayFader.h"
+#include "ui/game/overlays/UIOverlayLoading.h"
+#include "ui/game/overlays/UIOverlayTransition.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensResult.h"
+#include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/game/widgets/UIVirtualCurrency.h"
@@ -18,8 +27,17 @@ namespace Pelmora {
 
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
-                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter>();
-    Scenes::Register(ProjectConstants::sceneNameUi, [] { Layout::Load("ui/ui.json"); });
+                             UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
+                             LocalizedText>();
+    ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
+                             UILoadingDot>();
+    Scenes::Register(ProjectConstants::sceneNameUi, [] {
+        // The icons that amounts show inline: index 0 the coin, 1 the video.
+        InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
+        Interface::SetInlineSprites(
+            "fontSprites", {resources.FindSprite("ui/icons/coin.svg"), resources.FindSprite("ui/icons/video.svg")});
+        Layout::Load("ui/ui.json");
+    });
 }
 
 }  // namespace Pelmora

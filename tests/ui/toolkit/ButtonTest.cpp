@@ -23,6 +23,9 @@ protected:
         RunFrames();
     }
 
+    // The buttons' handlers count into this fixture, so the engine ends before it does.
+    ~ButtonTest() override { Quit(); }
+
     UIButton& MakeButton(SceneObject* parent = nullptr) {
         SceneObject& object = Panel("button", {0, 0}, {300, 150}, parent);
         object.Add<Button>().onClick.Subscribe([this] { ++clicks; });

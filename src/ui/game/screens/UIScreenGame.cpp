@@ -155,12 +155,17 @@ void UIScreenGame::TryToQuit() {
     isReadyToQuit = true;
 }
 
+void UIScreenGame::GoTo(TamblinUi::Screen screen) {
+    // Leaving for a screen that the interface lacks would leave the player before an empty view.
+    if (Panels::ScreenPanelOf(screen)) PanelsManager::Instance().ChangeScreen(screen);
+}
+
 void UIScreenGame::GoToWorldSelect() {
-    PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::WorldSelect);
+    GoTo(TamblinUi::Screen::WorldSelect);
 }
 
 void UIScreenGame::GoToCarSelect() {
-    PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::CarSelect);
+    GoTo(TamblinUi::Screen::CarSelect);
 }
 
 void UIScreenGame::GoToSettings() {

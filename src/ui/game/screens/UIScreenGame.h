@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/toolkit/PanelContracts.h"
+#include "ui/toolkit/PanelKinds.h"
 
 namespace Pelmora {
 
@@ -70,6 +71,7 @@ protected:
 
 private:
     void FindTweensController();
+    void GoTo(TamblinUi::Screen screen);
     void PrepareScreen();
     void FillWorldProgress();
     void ResetQuitStatus() { isReadyToQuit = false; }

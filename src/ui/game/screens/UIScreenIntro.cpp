@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
+#include "game/audio/AudioManager.h"
 #include "game/run/BestJumpController.h"
 #include "game/run/GameManager.h"
 #include "game/settings/RemoteParameters.h"
@@ -41,6 +42,7 @@ Routine UIScreenIntro::Opening() {
     co_await Wait::RealSeconds(holdSeconds);
     TamblinUi::PanelsManager::Instance().ChangeScreen(TamblinUi::Screen::Game, false,
                                                       [this] { PreapreUiComponents(); });
+    if (AudioManager::instance) AudioManager::instance->MusicMenuFadeIn();
     if (GameManager::instance) GameManager::instance->PrepareDistances();
     if (BestJumpController::instance) BestJumpController::instance->Enable();
     if (Panels::result)

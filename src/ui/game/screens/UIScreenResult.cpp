@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
@@ -80,6 +81,7 @@ void UIScreenResult::AnimateIn(bool ignoreAnimations) {
         textContinueVcGet->SetText(std::string(fontSpriteVideoAd) + ScriptLocalization::Generic::Claim());
     SetData();
     if (Panels::distanceCounter) Panels::distanceCounter->ResetNewBestRecord();
+    if (AudioManager::instance) AudioManager::instance->MusicMenuFadeIn();
 }
 
 void UIScreenResult::SetData() {

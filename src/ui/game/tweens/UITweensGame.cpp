@@ -1,6 +1,5 @@
 #include "ui/game/tweens/UITweensGame.h"
 
-#include "engine/core/Format.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
@@ -20,8 +19,6 @@
 #include "ui/game/tweens/UiTweens.h"
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/toolkit/Extensions.h"
-#include "ui/toolkit/Panels.h"
-#include "ui/toolkit/UITouchBlocker.h"
 
 namespace Pelmora {
 namespace {
@@ -33,7 +30,6 @@ constexpr float menuIn = 0.25f;            // s
 constexpr float menuOut = 0.15f;           // s
 constexpr float widgetIn = 0.1f;           // s, of the run display's widgets
 constexpr float bonusIn = 0.2f;            // s
-constexpr float countdownTextFade = 0.2f;  // s
 constexpr float ctaDimAlpha = 0.2f;
 constexpr float ctaDim = 0.8f;    // s
 constexpr float ctaBrighten = 1;  // s
@@ -252,39 +248,6 @@ void UITweensGame::AnimateToGameView(bool initiateCountdown) {
     }
 }
 
-void UITweensGame::InitiateCountdown() {
-    textCountdown->SetObjectActive(false);
-    textCountdown->SetText("3");
-    textCountdown->SetAlpha(0);
-    if (TamblinUi::Panels::touchBlocker) TamblinUi::Panels::touchBlocker->Disable(true);
-    StartCountdown();
-}
-
-void UITweensGame::StartCountdown() {
-    textCountdown->SetObjectActive(true);
-    buttonGameGas->SetObjectActive(true);
-    Tweens::Scale(rtTweenTargetGameGasPedal->GetTransform(), 1.0f, widgetIn).SetEase(Ease::OutBack);
-    UiTweens::Fade(*imageGameGasPedal, 1, widgetIn).SetEase(Ease::InSine);
-
-    Text& text = *textCountdown;
-    Sequence countdown = Tweens::NewSequence(this);
-    if (GameManager::instance) countdown.SetTimeScale(Game().uiCountdownDurationTimescale);
-    countdown.Insert(0, UiTweens::Fade(text, 1, countdownTextFade).SetEase(Ease::InOutSine))
-        .InsertCallback(countdownTwo, [&text] { text.SetText("2"); })
-        .InsertCallback(countdownOne, [&text] { text.SetText("1"); })
-        .InsertCallback(countdownGo, [this] { CountdownGo(); })
-        .Insert(countdownFade, UiTweens::Fade(text, 0, countdownTextFade).SetEase(Ease::InOutSine))
-        .InsertCallback(countdownEnd, [&text] { text.SetObjectActive(false); });
-}
-
-void UITweensGame::CountdownGo() {
-    textCountdown->SetText("GO!");
-    if (panelController) panelController->GameActionStart();
-    if (MainComponentsDisabled() || (GameManager::instance && Game().onePlayer)) return;
-    textCurrentPlace->SetObjectActive(true);
-    UiTweens::Fade(*textCurrentPlace, 1, widgetIn).SetEase(Ease::InSine);
-}
-
 void UITweensGame::AnimateOut(bool ignoreAnimations) {
     if (ignoreAnimations) {
         AnimateOutFinished();
@@ -312,67 +275,6 @@ void UITweensGame::AnimateOutFinished() {
     buttonGameGas->SetObjectActive(false);
     Object().SetActive(false);
     if (panelController) panelController->AnimateOutFinished();
-}
-
-void UITweensGame::TweenInButtonGameSkip() {
-    if (MainComponentsDisabled()) return;
-    rtButtonGameSkip->SetActive(true);
-    UiTweens::ScaleTo(*rtButtonGameSkip, 1, widgetIn).SetEase(Ease::OutBack);
-    UiTweens::Fade(*cgButtonGameSkip, 1, widgetIn).SetEase(Ease::InSine);
-}
-
-void UITweensGame::TweenOutButtonGameSkip() {
-    Tweens::NewSequence(this)
-        .Append(UiTweens::ScaleTo(*rtButtonGameSkip, scaleButtonInitial, widgetIn).SetEase(Ease::OutQuart))
-        .Join(UiTweens::Fade(*cgButtonGameSkip, 0, widgetIn).SetEase(Ease::InSine))
-        .OnComplete([this] { rtButtonGameSkip->SetActive(false); });
-}
-
-void UITweensGame::TweenInProgressBoost() {
-    if (MainComponentsDisabled()) return;
-    rtProgressBoost->SetActive(true);
-    Sequence entry = Tweens::NewSequence(this)
-                         .Append(UiTweens::ScaleTo(*rtProgressBoost, 1, widgetIn).SetEase(Ease::OutBack))
-                         .Join(UiTweens::Fade(*cgProgressBoost, 1, widgetIn).SetEase(Ease::InSine));
-    if (GameManager::instance && Game().uiDisableProgressBarBoostAdditionalText) return;
-    entry.Append(UiTweens::Fade(*textProgressBoostText1, 1, widgetIn).SetEase(Ease::InSine)).AppendCallback([this] {
-        UiTweens::LettersIn(*textProgressBoostText2, colorGreen, tweenLevelResult);
-    });
-}
-
-void UITweensGame::TweenOutProgressBoost() {
-    Tweens::NewSequence(this)
-        .Append(UiTweens::ScaleTo(*rtProgressBoost, scaleButtonInitial, widgetIn).SetEase(Ease::OutQuart))
-        .Join(UiTweens::Fade(*cgProgressBoost, 0, widgetIn).SetEase(Ease::InSine))
-        .Join(UiTweens::Fade(*textProgressBoostText1, 0, widgetIn).SetEase(Ease::InSine))
-        .Join(UiTweens::Fade(*textProgressBoostText2, 0, widgetIn).SetEase(Ease::InSine));
-}
-
-void UITweensGame::WriteBonus() {
-    const float bonus = GameManager::instance ? Game().currentBonus : 1;
-    textBonusValue->SetText(Format("{}x", bonus));
-}
-
-void UITweensGame::TweenInContainerBonus() {
-    SceneObject& container = cgContainerBonus->Object();
-    UiTweens::Pose(container, scaleButtonInitial, 0);
-    WriteBonus();
-    container.SetActive(true);
-    UiTweens::ScaleTo(container, 1, bonusIn).SetEase(Ease::OutBack);
-    UiTweens::Fade(*cgContainerBonus, 1, bonusIn).SetEase(Ease::InSine);
-}
-
-void UITweensGame::TweenOutContainerBonus() {
-    SceneObject& container = cgContainerBonus->Object();
-    Tweens::NewSequence(this)
-        .Append(UiTweens::ScaleTo(container, scaleButtonInitial, bonusIn).SetEase(Ease::OutQuart))
-        .Join(UiTweens::Fade(*cgContainerBonus, 0, bonusIn).SetEase(Ease::InSine))
-        .OnComplete([&container] { container.SetActive(false); });
-}
-
-void UITweensGame::IncreaseBonus() {
-    WriteBonus();
-    Tweens::PunchScale(textBonusValue->GetTransform(), {0.2f, 0.2f, 0}, 0.5f, {6, 3}).SetEase(Ease::OutBack);
 }
 
 }  // namespace Pelmora

@@ -1,6 +1,9 @@
 #include "ui/game/widgets/UIUpgradeButton.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/RectTransform.h"
@@ -11,7 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/economy/Upgrades.h"
 #include "game/economy/VirtualCurrencyManager.h"
 #include "game/settings/ProjectConstants.h"
@@ -90,6 +95,11 @@ void UIUpgradeButton::Setup(UpgradeType type) {
     if (textWatchAd)
         if (auto* watchAd = textWatchAd->Find<Text>()) watchAd->color = look.text;
     textUpgrade->SetText(ScriptLocalization::Generic::Upgrade());
+    if (imageIconUpgradeType) {
+        const std::string icon = Format("ui/icons/iconUpgrade{}.svg", NameOf(type));
+        imageIconUpgradeType->sprite = Runtime::Get<InterfaceSystem>().Resources().FindSprite(icon);
+        imageIconUpgradeType->SetNativeSize();
+    }
 }
 
 void UIUpgradeButton::SetData() {
@@ -133,6 +143,8 @@ void UIUpgradeButton::TryToUpgradeWithCurrency() {
 void UIUpgradeButton::Upgrade() {
     TweenUpgradeSuccess();
     if (psUpgradeBurstCircles) psUpgradeBurstCircles->Play();
+    if (AudioManager* audio = AudioManager::instance.Get(); audio && audio->audioSourceUi && audio->buySample)
+        audio->audioSourceUi->PlayOneShot(audio->buySample);
     if (upgradesController && upgradesController->upgrades) upgradesController->upgrades->Upgrade(currentUpgradeType);
     if (upgradesController) upgradesController->RefreshData();
     if (TamblinUi::Panels::game && TamblinUi::Panels::game->tweensController)
