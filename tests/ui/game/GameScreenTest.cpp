@@ -7,8 +7,8 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
-#include "ui/toolkit/PanelContracts.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/toolkit/PanelContracts.h"
 
 namespace Pelmora {
 namespace {
