@@ -101,5 +101,23 @@ TEST_F(WebViewAdTest, AnInterstitialLeavesWhenHiddenAndLaterMessagesAreLogged) {
     EXPECT_TRUE(Logged("Received a 'clicked' event for interstitial which is no longer available."));
 }
 
+TEST_F(WebViewAdTest, AnImpressionNoTargetTakesStillMovesThePlacementOn) {
+    ScriptedConsent::statuses[ConsentType::Analytics] = ConsentStatus::Denied;
+    ServeQueues({"a", "b"});
+    auto& service = Start();
+    ASSERT_TRUE(RunUntil([&] {
+        return Logged("[CP] Received asset " + server.Url("/b/a.png")) &&
+               Logged("[CP] Received asset " + server.Url("/b/b.png")) &&
+               Logged("[CP] Received asset " + server.Url("/test/banner.html"));
+    }));
+    const auto first = std::dynamic_pointer_cast<Banner>(service.GetAd(AdUnit::Banner));
+    ASSERT_EQ(first->Info().promotedAppId, "com.game.a");
+    first->OnShown();
+    EXPECT_TRUE(Logged("[cp] Could not find suitable target for impression!"));
+    EXPECT_EQ(std::dynamic_pointer_cast<Banner>(service.GetAd(AdUnit::Banner))->Info().promotedAppId, "com.game.b");
+    RunFrames(5);
+    EXPECT_EQ(server.RequestCount("/api/event"), 0);
+}
+
 }  // namespace
 }  // namespace Ambrel::CrossPromo
