@@ -7,8 +7,8 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
-#include "ui/toolkit/PanelContracts.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/toolkit/PanelContracts.h"
 
 namespace Pelmora {
 namespace {
@@ -75,6 +75,31 @@ TEST_F(GameScreenTest, TheCountdownStartsTheRunAtGo) {
         EXPECT_TRUE(Game().gameStarted);
         RunSeconds(at(0.7f));
         EXPECT_FALSE(countdown.Object().IsActiveSelf());
+    }
+}
+
+// The menu starts a run from a tap on the course wherever no other control stands; the controls keep their own taps.
+TEST_F(GameScreenTest, ATapOnTheCourseBesideTheMenusControlsStartsTheCountdown) {
+    struct Case {
+        const char* name;
+        Vec2 point;  // px of the 540 x 960 screen
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {"the left edge, half-way up", {12, 480}, true},
+        {"the right edge, half-way up", {528, 480}, true},
+        {"the bottom edge", {270, 950}, true},
+        {"the car button", {270, 480}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Boot();
+        InputFeed::PointerDown(c.point);
+        RunFrames();
+        InputFeed::PointerUp(c.point);
+        RunSeconds(0.3f);
+        EXPECT_EQ(Screen().tweensController->textCountdown->Object().IsActiveSelf(), c.starts);
     }
 }
 
