@@ -3,7 +3,9 @@
 
 #include "UiSceneFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/run/HoldIndicatorController.h"
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
@@ -101,6 +103,25 @@ TEST_F(GameScreenTest, ATapOnTheCourseBesideTheMenusControlsStartsTheCountdown) 
         RunSeconds(0.3f);
         EXPECT_EQ(Screen().tweensController->textCountdown->Object().IsActiveSelf(), c.starts);
     }
+}
+
+// The hold ring stands on the game screen: the dive window shows it with its instruction, and the grade replaces it.
+TEST_F(GameScreenTest, TheDiveWindowShowsTheHoldRingAndItsGrade) {
+    Boot();
+    Tap(Screen().buttonStartGame->Object());
+    RunSeconds(4);
+    ASSERT_TRUE(Game().gameStarted);
+    auto* ring = Screen().Object().FindBelow("Hold Indicator")->Find<HoldIndicatorController>();
+    ASSERT_NE(ring, nullptr);
+    Game().qteStart.Raise();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Interface::IsVisible(ring->piInside->Object()));
+    EXPECT_TRUE(Interface::IsVisible(ring->textInstructionGetReady->Object()));
+    Game().qteFinish.Raise(QteResult::Perfect);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(ring->containerIndicatorMain->IsActiveSelf());
+    EXPECT_TRUE(Interface::IsVisible(ring->textResult->Object()));
+    EXPECT_EQ(ring->textResult->GetText(), "Perfect");
 }
 
 TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial) {
