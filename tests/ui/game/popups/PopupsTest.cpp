@@ -54,7 +54,7 @@ protected:
     static bool ToastShows() {
         const auto& toast = TamblinUi::UINotificationController::instance;
         return toast && toast->containerNotificationMsg->Object().IsActiveInHierarchy() &&
-               toast->textNotificationMsg->VisibleText() == "Nickname changed";
+               toast->textNotificationMsg->VisibleText() == "NICKNAME CHANGED";
     }
     static UIPopupSettings& Settings() { return *Panels::settings; }
     static UIPopupPlayerPersonalization& Personalization() { return *Panels::playerPersonalization; }
@@ -91,7 +91,10 @@ TEST_F(PopupsTest, EachPopupClosesByItsButtonAndByTheBackKeyWhereAllowed) {
 
 TEST_F(PopupsTest, TheNoAdsBackgroundClosesTheOfferAndTwoQuickTapsCloseOnce) {
     Open(Popup::IapIncentiveAds);
-    Tap(Panels::iapIncentiveAds->buttonDismissPopupBg->Object());
+    // The dimmed background, above the content.
+    InputFeed::PointerDown({270, 40});
+    RunFrames();
+    InputFeed::PointerUp({270, 40});
     RunSeconds(settle);
     EXPECT_EQ(Navigator().currentPopup, Popup::None);
 
@@ -178,7 +181,7 @@ TEST_F(PopupsTest, AnUnchangedOrEmptyNicknameStoresNothing) {
 TEST_F(PopupsTest, ClosingPersonalizationWithoutANicknameStoresAGuestName) {
     Open(Popup::PlayerPersonalization);
     Tap(Personalization().buttonContinue->Object());
-    RunFrames(3);
+    RunSeconds(0.4f);  // the exit
     EXPECT_TRUE(std::regex_match(PlayerNickname::Stored(), std::regex("GUEST_[1-9][0-9]{5}")));
     EXPECT_TRUE(ToastShows());
 }
@@ -193,7 +196,7 @@ TEST_F(PopupsTest, ChangingTheLanguageRetranslatesWhatShowsOutside) {
 }
 
 TEST_F(PopupsTest, EveryEntryStartsHiddenAndAnInstantEntryReportsAtOnce) {
-    UITweensPopup& tweens = *Panels::rate->tweensController;
+    UITweensPopup& tweens = *Panels::rate->Object().Find<UITweensPopup>();
     for (int showing = 0; showing < 2; ++showing) {
         Navigator().ShowPopup(Popup::Rate);
         RunFrames();
