@@ -42,6 +42,7 @@ void Vantor::StartVantor() {
     // The mechanism reads its interval from the property list, so that is read first.
     facade.LoadConfiguration();
     facade.interstitialMechanism->Initialize();
+    facade.SetInterstitialEvents();
 
     if (Pelmora::StoredSettings::GetInt(firstSessionKey, 1) == 1) {
         facade.isFirstSession = true;

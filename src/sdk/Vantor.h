@@ -96,6 +96,8 @@ private:
     Pelmora::Routine WaitBeforeInitAdsProvider();
     bool ShouldWaitBeforeIS(float& waitTime) const;
     void InitAds();
+    // Cross-promotion serves interstitials before the provider exists, so their outcome is reported from the start.
+    void SetInterstitialEvents();
     void SetAdEvents();
 
     static inline Vantor* instance = nullptr;

@@ -82,13 +82,15 @@ void Vantor::InitAds() {
     interstitialMechanism->SetAdsProvider(adsProvider);
 }
 
-void Vantor::SetAdEvents() {
+void Vantor::SetInterstitialEvents() {
     InterstitialMechanism& interstitials = *interstitialMechanism;
     interstitials.InterstitialCloseEvent.Subscribe(this, [] { InterstitialCloseEvent.Raise(); });
     interstitials.InterstitialDisplayEvent.Subscribe(this, [] { InterstitialDisplayEvent.Raise(); });
     interstitials.InterstitialClickEvent.Subscribe(this, [] { InterstitialClickEvent.Raise(); });
     interstitials.InterstitialFailEvent.Subscribe(this, [] { InterstitialFailEvent.Raise(); });
+}
 
+void Vantor::SetAdEvents() {
     IAdsProvider& ads = *adsProvider;
     ads.VideoCaneceledEvent.Subscribe(this, [] { VideoCancelEvent.Raise(); });
     ads.VideoClickEvent.Subscribe(this, [] { VideoClickEvent.Raise(); });
