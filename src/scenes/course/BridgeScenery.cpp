@@ -28,6 +28,8 @@ constexpr float shoreOffset = 250;       // m from the road to the near edge of 
 constexpr float shoreDepth = 140;        // m across a shore
 constexpr float skylineSpacing = 6;      // m between two towers of a shore's skyline
 constexpr float floorHeight = 3.6f;      // m
+constexpr float landingTreesOffset = 6;  // m from the deck's width to the first trees beside the landing strip
+constexpr float landingTreesWidth = 14;  // m across which they scatter
 
 struct Layout {
     const CourseDescription& course;
@@ -147,6 +149,25 @@ void AddBoat(Layout& layout, float z) {
     mesh.AddTriangle({x, y + 9, z + 0.6f}, {x, y + 1.6f, z + 4.2f}, {x, y + 1.6f, z + 0.6f}, sail * 0.9f);
 }
 
+// The shore that the cars land on: trees in rows beside the landing strip, near enough to show speed.
+void AddLandingShore(Layout& layout) {
+    const SceneryChoice& choice = layout.course.scenery;
+    const float groundY = layout.profile.Lip().y - layout.course.landingDrop;
+    const float lipZ = layout.profile.Lip().z;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = lipZ + 6; z < lipZ + layout.course.landingLength;
+             z += choice.treeSpacing * layout.chance.Range(0.7f, 1.3f)) {
+            const float size = layout.chance.Range(1.2f, 2);
+            const Vec3 base{side * (layout.deckHalf + landingTreesOffset + layout.chance.Range(0, landingTreesWidth)),
+                            groundY, z};
+            MeshBuilder& mesh = layout.pieces.At(z);
+            mesh.AddCone(base - Vec3(0, 0.5f, 0), 0.3f * size, 0.2f * size, 2 * size, 4, Color::FromHex(0x8A5A3C));
+            mesh.AddCone(base + Vec3(0, 1.2f * size, 0), 1.5f * size, 0, 4 * size, 6,
+                         layout.chance.Pick(choice.treeColors));
+        }
+    }
+}
+
 // A far shore: a low bank with trees and a skyline of towers standing shoulder to shoulder.
 void AddShore(Layout& layout, float side) {
     const SceneryChoice& choice = layout.course.scenery;
@@ -193,6 +214,7 @@ std::vector<SharedMesh> BuildBridgeScenery(const CourseDescription& course, cons
     for (float z = -sceneryBefore * 0.5f; z < layout.endZ; z += boatSpacing * layout.chance.Range(0.6f, 1.4f)) {
         AddBoat(layout, z);
     }
+    AddLandingShore(layout);
     AddShore(layout, -1);
     AddShore(layout, 1);
     return layout.pieces.Build();
