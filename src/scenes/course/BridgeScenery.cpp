@@ -104,7 +104,8 @@ void AddCable(MeshBuilder& mesh, Vec3 from, Vec3 to, Color color) {
                 LookRotation(Normalized(along), Axis::up));
 }
 
-// An H-shaped pylon astride the road, standing in the water, its cables fanning down to both edges of the deck.
+// A pylon astride the road, a leg on either side standing in the water, its cables fanning down to both edges of the
+// deck.
 void AddPylon(Layout& layout, float z) {
     const SceneryChoice& choice = layout.course.scenery;
     MeshBuilder& mesh = layout.pieces.At(z);
@@ -116,12 +117,9 @@ void AddPylon(Layout& layout, float z) {
                       choice.pylonColor, pylonLeg * 0.15f);
         mesh.AddBlock({side * legX, top, z}, {pylonLeg * 0.5f, 1.2f, pylonLeg * 0.5f}, choice.cableColor);
     }
-    // A beam under the deck and two high over the road, well clear of any car or camera.
+    // The legs are joined under the deck only: a car flies high over the road after a crest, and no beam may
+    // cross its path or its camera's.
     mesh.AddBox({0, road - deckDepth - 0.8f, z}, {2 * legX, 1.6f, pylonLeg * 0.8f}, choice.pylonColor * 0.9f);
-    for (const float share : {0.62f, 0.92f}) {
-        const float y = road + (top - road) * share;
-        mesh.AddBox({0, y, z}, {2 * legX, 1.4f, pylonLeg * 0.8f}, choice.pylonColor);
-    }
     for (const float side : {-1.0f, 1.0f}) {
         for (const float direction : {-1.0f, 1.0f}) {
             for (int cable = 1; cable <= cablesPerSide; ++cable) {
