@@ -31,11 +31,12 @@ constexpr float finalGroundWidth = 300;      // m
 constexpr float bestJumpLabelHeight = 2.2f;  // m above the final ground
 constexpr float placeLift = 0.05f;           // m above the road, so that a car rolls in without touching it
 
-// The camera before a run, behind and above the player's start place.
-constexpr Vec3 cameraOffset{0, 4.2f, -9.5f};  // m
-constexpr float cameraPitch = 14;             // degrees down
-constexpr float cameraFieldOfView = 55;       // degrees
-constexpr float cameraFarClip = 1400;         // m
+// The camera before a run, behind and above the player's start place. It keeps this offset down the whole course, so it
+// stands higher than the steepest slope (34 degrees) rises over the distance behind the car, or the road would cut it.
+constexpr Vec3 cameraOffset{0, 7.5f, -9};  // m
+constexpr float cameraPitch = 28;          // degrees down
+constexpr float cameraFieldOfView = 55;    // degrees
+constexpr float cameraFarClip = 1400;      // m
 
 // The player's start place, in the game's own counting.
 constexpr int playerPlace = 2;
