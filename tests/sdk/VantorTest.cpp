@@ -158,5 +158,28 @@ TEST_F(VantorTest, InterstitialsAndBannersStayOffOnceAdsAreBoughtAwayButVideosSt
     EXPECT_EQ(displays, 1);
 }
 
+TEST_F(VantorTest, ReviewModeAsksForTheAdvertisingIdentifierOnceAndNotAfterARefusal) {
+    // The test's consent service fails every question, which the facade writes down.
+    constexpr const char* asked = "Error while showing popup";
+    StartCore();
+    Vantor::StartVantor();
+    Vantor::SetReviewMode(false);
+    RunFrames(2);
+    EXPECT_EQ(LogCount(asked), 0);
+    Vantor::SetReviewMode(true);
+    Vantor::SetReviewMode(true);
+    RunFrames(2);
+    EXPECT_EQ(LogCount(asked), 1);
+}
+
+TEST_F(VantorTest, ReviewModeLeavesARefusedAdvertisingIdentifierAlone) {
+    AnsweredConsent::statuses[ConsentType::AdvertisingIdentifier] = ConsentStatus::Denied;
+    StartCore();
+    Vantor::StartVantor();
+    Vantor::SetReviewMode(true);
+    RunFrames(2);
+    EXPECT_EQ(LogCount("Error while showing popup"), 0);
+}
+
 }  // namespace
 }  // namespace Fennick::HyperCasual
