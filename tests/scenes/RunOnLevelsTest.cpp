@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/StoredSettings.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/cameras/FollowTarget.h"
 #include "game/levels/LevelManager.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
@@ -27,10 +30,21 @@ protected:
     struct Run {
         bool finished = false;
         bool finishReached = false;
-        float seconds = 0;        // from the start to the end of the run
-        float landingZ = 0;       // m
-        float secondsLanded = 0;  // from the landing to the end of the run
+        float seconds = 0;           // from the start to the end of the run
+        float landingZ = 0;          // m
+        float secondsLanded = 0;     // from the landing to the end of the run
+        float closestCamera = 1e9f;  // m between the run camera and the car, from the start to the landing
+        int cameraInGround = 0;      // frames with the run camera inside the road or the final ground
     };
+
+    // The run camera in one frame of a run, while the car is still on its way to the landing.
+    static void WatchCamera(const GameManager& game, Run& run) {
+        if (!FollowTarget::instance || !game.playerTransform) return;
+        const Vec3 camera = FollowTarget::instance->GetTransform().Position();
+        run.closestCamera = std::min(run.closestCamera, Distance(camera, game.playerTransform->Position()));
+        if (!Physics::OverlapSphere(camera, cameraRoom, {Layer::Ground}).empty()) ++run.cameraInGround;
+    }
+    static constexpr float cameraRoom = 0.3f;  // m around the camera that nothing solid may enter
 
     Run HoldThrough(int level, int car, int engine = 1) {
         StoredSettings::SetInt("ppCurrentLevel", level);
@@ -63,6 +77,7 @@ protected:
             RunFrames();
             if (game->metaReached) run.finishReached = true;
             if (landed == 0 && StoredSettings::GetFloat("ppLastJump", 0) != 0) landed = Time::Now();
+            if (landed == 0) WatchCamera(*game, run);
         }
         InputFeed::PointerUp({270, 480});
         run.seconds = float(Time::Now() - start);
@@ -87,9 +102,21 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
     }
 }
 
+// Down every slope and through the flight, the camera stays behind the car: never inside it, nor under the road.
+TEST_F(RunOnLevelsTest, TheRunCameraStaysClearOfTheCarAndTheGroundOnEveryLevel) {
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const Run run = HoldThrough(level, 0);
+        EXPECT_GT(run.closestCamera, 6);
+        EXPECT_EQ(run.cameraInGround, 0);
+        Restart();
+        RegisterEverything();
+    }
+}
+
 // Upgrades must pay on every course: a car with more engine flies further, never shorter.
 TEST_F(RunOnLevelsTest, MoreEngineNeverShortensAJump) {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; level <= 8; ++level) {
         float previous = 0;
         for (const int engine : {1, 11, 21, 31, 40}) {
             SCOPED_TRACE(Format("level {}, engine {}", level, engine));

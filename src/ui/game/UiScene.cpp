@@ -11,10 +11,15 @@
 #include "ui/game/overlays/UIOverlayFader.h"
 #include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/overlays/UIOverlayTransition.h"
+#include "ui/game/popups/UIPopupOffers.h"
+#include "ui/game/popups/UIPopupPlayerPersonalization.h"
+#include "ui/game/popups/UIPopupSelections.h"
+#include "ui/game/popups/UIPopupSettings.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/game/tweens/UITweensPopup.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
@@ -31,6 +36,10 @@ void RegisterUiScene() {
                              LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
+    ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,
+                             UIPopupSettings, UITweensSettings, UIPopupPlayerPersonalization,
+                             UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
+                             UIPopupLanguageSelection, UITweensLanguageSelection>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
