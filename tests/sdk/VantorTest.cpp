@@ -3,6 +3,7 @@
 #include "SdkFixture.h"
 #include "engine/io/StoredSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "sdk/BannerMechanism.h"
 #include "sdk/InterstitialMechanism.h"
 #include "sdk/Vantor.h"
@@ -179,6 +180,32 @@ TEST_F(VantorTest, ReviewModeLeavesARefusedAdvertisingIdentifierAlone) {
     Vantor::SetReviewMode(true);
     RunFrames(2);
     EXPECT_EQ(LogCount("Error while showing popup"), 0);
+}
+
+TEST_F(VantorTest, TheBannerStepsAsideForAnInterstitialOverTheTestAds) {
+    StartCore();
+    Answer(ConsentType::Analytics, ConsentStatus::Granted);
+    Vantor::StartVantor();
+    RunSeconds(3);
+    ASSERT_TRUE(ProviderExists());
+    int closes = 0;
+    Vantor::InterstitialCloseEvent.Subscribe([&] { ++closes; });
+
+    Vantor::ShowBanner();
+    RunSeconds(1);
+    BannerMechanism& banners = *BannerMechanism::Instance();
+    ASSERT_TRUE(banners.IsBannerOnScreen());
+    ASSERT_TRUE(Vantor::IsInterstitialReady("level_end"));
+    Vantor::ShowInterstitial("level_end");
+    EXPECT_FALSE(banners.IsBannerOnScreen());
+    RunSeconds(0.5f);
+
+    Pelmora::SceneObject* close = Pelmora::Scenes::Find("buttonCloseAd");
+    ASSERT_NE(close, nullptr) << "the test interstitial is on screen";
+    close->Find<Pelmora::Button>()->onClick.Raise();
+    RunSeconds(0.5f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(banners.IsBannerOnScreen()) << "the banner was still wanted";
 }
 
 }  // namespace
