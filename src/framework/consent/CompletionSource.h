@@ -20,20 +20,18 @@ public:
     }
     bool IsCompleted() const { return state->result.has_value(); }
 
-    // Resumes, at the latest in the frame after the result arrives, with that result.
-    Pelmora::Task<T> Wait() const { return WaitFor(state); }
+    // Passes at once when the result is there, else resumes in the first frame after it arrives. The wait owns the
+    // state, so await it from a local (see Routine.h).
+    Pelmora::Wait Wait() const {
+        return Pelmora::Wait::Until([state = state] { return state->result.has_value(); });
+    }
+    // Once completed.
+    const T& Result() const { return *state->result; }
 
 private:
     struct State {
         std::optional<T> result;
     };
-
-    // The wait is a local, for the reason given in Routine.h.
-    static Pelmora::Task<T> WaitFor(std::shared_ptr<State> state) {
-        auto arrived = Pelmora::Wait::Until([state] { return state->result.has_value(); });
-        co_await arrived;
-        co_return *state->result;
-    }
 
     std::shared_ptr<State> state = std::make_shared<State>();
 };

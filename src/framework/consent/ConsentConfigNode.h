@@ -29,8 +29,6 @@ struct ConsentConfigNode : Config::ConfigNode {
     static constexpr std::string_view viewConfigurationsKey = "consentTypeViewConfigurations";
 
     std::vector<ConsentTypeViewConfiguration> consentTypeViewConfigurations;
-    // Whether the document names the list at all: without one, nothing is asked at start.
-    bool hasViewConfigurations = false;
     std::string consentManagementViewTypeName;
     std::string consentStatusDataTypeName;
 

@@ -27,9 +27,8 @@ void ConsentService::OnInitialize() {
     const auto config = Core::Config();
     configNode = config ? config->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::ConfigKey)
                         : std::make_shared<ConsentConfigNode>();
-    configNode->hasViewConfigurations =
-        config && config->ContainsKey(std::string(ConsentConfigNode::ConfigKey) + "/" +
-                                      std::string(ConsentConfigNode::viewConfigurationsKey));
+    hasViewConfigurations = config && config->ContainsKey(std::string(ConsentConfigNode::ConfigKey) + "/" +
+                                                          std::string(ConsentConfigNode::viewConfigurationsKey));
     consentStatusController = std::make_shared<Data::ConsentStatusController>(configNode->consentStatusDataTypeName);
     consentStatusController->ConsentStatusChanged.Subscribe(this, &ConsentService::OnControllerStatusChanged);
     CreateViewsInfos();
@@ -49,7 +48,7 @@ void ConsentService::OnControllerStatusChanged(ConsentType type, ConsentStatus s
 
 void ConsentService::CreateViewsInfos() {
     ViewInfos infos;
-    if (configNode->hasViewConfigurations) {
+    if (hasViewConfigurations) {
         for (const auto& configuration : configNode->consentTypeViewConfigurations) {
             const auto info = GetOrCreateConsentViewInfo(infos, configuration.consentViewTypeName);
             if (!info) continue;
@@ -114,7 +113,7 @@ ConsentTypeStatuses ConsentService::GetConsentStatuses(ConsentType mask) {
 
 Pelmora::Routine ConsentService::AskForConsentAutomatically() {
     Log::InfoFormat("{0} {1}", serviceName, "AskForConsentAutomatically");
-    if (!configNode->hasViewConfigurations) {
+    if (!hasViewConfigurations) {
         Log::ErrorFormat("{0} {1} '{2}' is not configured. This is required for {0} to work.", serviceName,
                          "AskForConsentAutomatically", configNodeName);
         co_return;

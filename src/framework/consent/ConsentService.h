@@ -56,6 +56,8 @@ private:
     void OnControllerStatusChanged(ConsentType type, ConsentStatus status);
 
     std::shared_ptr<ConsentConfigNode> configNode;
+    // Whether the document names the list of views at all: without one, nothing is asked at start.
+    bool hasViewConfigurations = false;
     std::shared_ptr<Data::ConsentStatusController> consentStatusController;
     std::vector<std::shared_ptr<ConsentViewInfo>> consentViewsInfo;
     ConsentType supportedConsentTypes = ConsentType::None;

@@ -50,7 +50,9 @@ Pelmora::Routine DeviceAdvertisingIdentifierStatusData::ReceiveAnswer(bool track
 }
 
 Pelmora::Task<> DeviceAdvertisingIdentifierStatusData::WaitForInitialization() {
-    if (askingForAdvertisingIdentifier) co_await askingForAdvertisingIdentifier->Wait();
+    if (!askingForAdvertisingIdentifier) co_return;
+    auto answered = askingForAdvertisingIdentifier->Wait();
+    co_await answered;
 }
 
 ConsentStatus DeviceAdvertisingIdentifierStatusData::GetConsentStatus() {

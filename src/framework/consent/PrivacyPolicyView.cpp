@@ -41,7 +41,8 @@ Pelmora::Task<ConsentViewResult> PrivacyPolicyView::Show(ConsentTypeStatuses sta
         PopupClassName, "ShowTosAndPrivacyPolicyPopup",
         {config->popupTitle, config->popupContent, config->termsOfServiceButtonLabel, config->privacyPolicyButtonLabel,
          config->acknowledgeButtonLabel, config->termsOfServiceUrl, config->privacyPolicyUrl});
-    co_await closed.Wait();
+    auto popupClosed = closed.Wait();
+    co_await popupClosed;
 
     taskCompletionSource.reset();
     for (auto& answer : statuses) answer.status = ConsentStatus::Granted;

@@ -23,7 +23,7 @@ constexpr float panelWidth = 1240;
 constexpr float padding = 70;
 constexpr float cornerRadius = 64;
 constexpr float titleHeight = 140;
-constexpr float textHeight = 560;
+constexpr float textHeight = 340;
 constexpr float buttonHeight = 170;
 constexpr float primaryButtonHeight = 210;
 constexpr float buttonGap = 40;
@@ -65,14 +65,14 @@ void AddText(SceneObject& object, const std::string& text, float size, Color col
     label.raycastTarget = false;
 }
 
-void AddButton(SceneObject& panel, const DialogButton& spec, Vec2 center, Vec2 size) {
-    SceneObject& object = Rect(spec.objectName, panel, center, size);
+void AddButton(SceneObject& panel, const DialogButton& button, Vec2 center, Vec2 size) {
+    SceneObject& object = Rect(button.objectName, panel, center, size);
     Image& face = object.Add<Image>();
-    face.color = spec.primary ? primaryColor : secondaryColor;
+    face.color = button.primary ? primaryColor : secondaryColor;
     face.cornerRadius = size.y / 2;
-    AddText(Rect("Label", object, {0, 0}, size - Vec2(padding, 0)), spec.label,
-            spec.primary ? primaryButtonTextSize : buttonTextSize, spec.primary ? primaryInkColor : inkColor);
-    object.Add<Button>().onClick.Subscribe(spec.onClick);
+    AddText(Rect("Label", object, {0, 0}, size - Vec2(padding, 0)), button.label,
+            button.primary ? primaryButtonTextSize : buttonTextSize, button.primary ? primaryInkColor : inkColor);
+    object.Add<Button>().onClick.Subscribe(button.onClick);
 }
 
 }  // namespace
