@@ -33,4 +33,14 @@ void FnkSDKWrapper::WatchVideo(std::function<void(bool)> /*callback*/, VideoVari
     // Without a started SDK there is no video to show and no outcome to report.
 }
 
+bool FnkSDKWrapper::IsInterstitialAvailable(const std::string& /*placement*/) {
+    return false;
+}
+
+void FnkSDKWrapper::ShowInterstitial(const std::string& /*placement*/) {}
+
+void FnkSDKWrapper::OpenCurrentPlatformStore() {
+    // The platform's address opener reaches the game through the SDK, which is not started yet.
+}
+
 }  // namespace Pelmora

@@ -32,6 +32,14 @@ public:
     // is shown and the callback stays pending.
     static void WatchVideo(std::function<void(bool)> callback, VideoVariant variant,
                            std::function<void()> videoStartCallback = {});
+
+    // Whether an interstitial of `placement` could be shown now: never before the SDK has started.
+    static bool IsInterstitialAvailable(const std::string& placement);
+    // Shows an interstitial of `placement`; before the SDK has started there is none to show.
+    static void ShowInterstitial(const std::string& placement);
+
+    // Opens the game's page in the platform's store.
+    static void OpenCurrentPlatformStore();
 };
 
 }  // namespace Pelmora

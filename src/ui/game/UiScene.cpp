@@ -11,6 +11,10 @@
 #include "ui/game/overlays/UIOverlayFader.h"
 #include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/overlays/UIOverlayTransition.h"
+#include "ui/game/popups/UIPopupOffers.h"
+#include "ui/game/popups/UIPopupPlayerPersonalization.h"
+#include "ui/game/popups/UIPopupSelections.h"
+#include "ui/game/popups/UIPopupSettings.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
@@ -18,6 +22,7 @@
 #include "ui/game/tutorial/TutorialTriggerStep.h"
 #include "ui/game/tutorial/UITutorial.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/game/tweens/UITweensPopup.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIBonusGaugeController.h"
@@ -38,6 +43,10 @@ void RegisterUiScene() {
                              UITutorial, Tutorial::TutorialTriggerStep, LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
+    ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,
+                             UIPopupSettings, UITweensSettings, UIPopupPlayerPersonalization,
+                             UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
+                             UIPopupLanguageSelection, UITweensLanguageSelection>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
