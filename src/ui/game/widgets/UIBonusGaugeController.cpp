@@ -63,6 +63,11 @@ void UIBonusGaugeController::OnEnable() {
     Listen(buttonBonus->onClick, &UIBonusGaugeController::StopBonusGauge);
 }
 
+void UIBonusGaugeController::OnDisable() {
+    // The sweep never ends by itself; it must not run on behind a screen that has gone.
+    Tweens::Kill(tweenIdBonusGaugeRotation);
+}
+
 void UIBonusGaugeController::PrepareBonusGauge() {
     Tweens::Kill(tweenIdBonusGaugeRotation);
     SetNeedleProgress(0);

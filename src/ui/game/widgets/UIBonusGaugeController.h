@@ -54,6 +54,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void VideoEnded(bool watched);
