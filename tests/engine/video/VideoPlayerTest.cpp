@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestClip.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
+#include "support/TestClip.h"
 
 namespace Pelmora {
 namespace {
