@@ -89,7 +89,8 @@ void UICar::Setup(const Car& car) {
     if (car.isInApp) {
         imageCoverCar->SetObjectActive(false);
         if (const std::string name = InAppCarName(car.id); !name.empty()) textCarName->SetText(name);
-        if (rtPlaceForInAppPrefab && car.carPrefab) {
+        // A model missing from the content leaves the card without one rather than without its list.
+        if (rtPlaceForInAppPrefab && car.carPrefab.Exists()) {
             SceneObject& model = car.carPrefab.Instantiate(&rtPlaceForInAppPrefab->Object());
             model.GetTransform().SetLocalScale(inAppModelScale);
             inAppModel = &model;
