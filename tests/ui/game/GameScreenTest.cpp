@@ -7,6 +7,7 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/screens/UISelectionScreen.h"
 #include "ui/toolkit/PanelContracts.h"
 #include "ui/game/tweens/UITweensGame.h"
 
@@ -97,6 +98,9 @@ TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial)
 
 TEST_F(GameScreenTest, TheMenuStaysWhenTheScreenItWouldOpenIsMissing) {
     Boot();
+    // A layout without the car screen.
+    Panels::carSelect->Object().Destroy();
+    RunFrames();
     ASSERT_EQ(Panels::ScreenPanelOf(TamblinUi::Screen::CarSelect), nullptr);
     Tap(Screen().buttonCarSelect->Object());
     RunSeconds(1);
