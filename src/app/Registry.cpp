@@ -8,11 +8,14 @@
 #include "framework/consent/ConsentTypes.h"
 #include "framework/core/Core.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/crosspromo/CrossPromoRegistry.h"
 #include "game/effects/PresentationTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/settings/GameDataTypes.h"
 #include "platform/desktop/DesktopAdvertisingIdentifier.h"
+#include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/DesktopPrivacyPopup.h"
+#include "platform/desktop/DesktopWebViews.h"
 #include "platform/desktop/DeviceFile.h"
 #include "platform/desktop/ads/TestAds.h"
 #include "scenes/BootScene.h"
@@ -27,6 +30,7 @@ void RegisterEverything() {
     Ambrel::RegisterFrameworkCoreTypes();
     Ambrel::Assets::RegisterAssetsTypes();
     Ambrel::Privacy::RegisterConsentTypes();
+    Ambrel::CrossPromo::RegisterCrossPromoTypes();
     RegisterGameDataTypes();
     RegisterRunTypes();
     TamblinUi::RegisterToolkitTypes();
@@ -44,6 +48,8 @@ void StartGame() {
     Localization::Start(locale);
     Desktop::InstallPrivacyPopup();
     Desktop::InstallAdvertisingIdentifier();
+    Desktop::RegisterDesktopApps();
+    Desktop::RegisterDesktopWebViews();
     Ambrel::Core::SetUpWhenLoaded(bootSceneName);
     Scenes::Load(bootSceneName);
 }

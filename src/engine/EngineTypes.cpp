@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Pelmora {
 
@@ -46,6 +47,9 @@ void RegisterEngineTypes() {
                              LayoutElement>();
 
     // Text
+
+    // Video
+    ComponentTypes::Register<VideoPlayer>();
 }
 
 }  // namespace Pelmora

@@ -31,6 +31,8 @@ TEST(Scripting, AFailingCommandEndsTheGameAndSaysWhy) {
         {"type \"no field\"", "no text field has the focus"},
         {"key Tab", "there is no key \"Tab\""},
         {"store ppCurrentLevel number 3", "store takes int, float or text"},
+        {"drive fast", "drive takes skilled, hold or idle"},
+        {"monkey many", "monkey takes a number of steps"},
     };
     for (const Case& test : cases) {
         TemporaryFolder data;

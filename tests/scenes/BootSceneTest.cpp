@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/EngineTypes.h"
 #include "game/run/RunTypes.h"
 #include "scenes/BootScene.h"
 #include "support/EngineTest.h"

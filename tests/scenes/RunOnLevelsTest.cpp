@@ -1,19 +1,25 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/Registry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/StoredSettings.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/cameras/FollowTarget.h"
 #include "game/levels/LevelManager.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
 #include "game/run/PlaceCounter.h"
+#include "game/vehicle/WheelVehicle.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -27,10 +33,22 @@ protected:
     struct Run {
         bool finished = false;
         bool finishReached = false;
-        float seconds = 0;        // from the start to the end of the run
-        float landingZ = 0;       // m
-        float secondsLanded = 0;  // from the landing to the end of the run
+        float seconds = 0;           // from the start to the end of the run
+        float landingZ = 0;          // m
+        float secondsLanded = 0;     // from the landing to the end of the run
+        float closestCamera = 1e9f;  // m between the run camera and the car, from the start to the landing
+        int cameraInGround = 0;      // frames with the run camera inside the road or the final ground
+        bool boostShown = false;     // the player's boost flames and sound played
     };
+
+    // The run camera in one frame of a run, while the car is still on its way to the landing.
+    static void WatchCamera(const GameManager& game, Run& run) {
+        if (!FollowTarget::instance || !game.playerTransform) return;
+        const Vec3 camera = FollowTarget::instance->GetTransform().Position();
+        run.closestCamera = std::min(run.closestCamera, Distance(camera, game.playerTransform->Position()));
+        if (!Physics::OverlapSphere(camera, cameraRoom, {Layer::Ground}).empty()) ++run.cameraInGround;
+    }
+    static constexpr float cameraRoom = 0.3f;  // m around the camera that nothing solid may enter
 
     Run HoldThrough(int level, int car, int engine = 1) {
         StoredSettings::SetInt("ppCurrentLevel", level);
@@ -63,6 +81,10 @@ protected:
             RunFrames();
             if (game->metaReached) run.finishReached = true;
             if (landed == 0 && StoredSettings::GetFloat("ppLastJump", 0) != 0) landed = Time::Now();
+            if (landed == 0) WatchCamera(*game, run);
+            if (const auto* car = game->playerController.Get(); car && !car->boostParticles.empty()) {
+                run.boostShown |= car->boostParticles.front()->IsPlaying() && car->boostSource->IsPlaying();
+            }
         }
         InputFeed::PointerUp({270, 480});
         run.seconds = float(Time::Now() - start);
@@ -78,6 +100,7 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
         const Run run = HoldThrough(1, car);
         EXPECT_TRUE(run.finished);
         EXPECT_TRUE(run.finishReached) << "landed at z " << run.landingZ;
+        EXPECT_TRUE(run.boostShown) << "holding through the final flight boosts";
         EXPECT_GT(run.seconds, 12);
         EXPECT_LT(run.seconds, 35);
         // The run ends three seconds after the car comes to rest.
@@ -87,9 +110,21 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
     }
 }
 
+// Down every slope and through the flight, the camera stays behind the car: never inside it, nor under the road.
+TEST_F(RunOnLevelsTest, TheRunCameraStaysClearOfTheCarAndTheGroundOnEveryLevel) {
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const Run run = HoldThrough(level, 0);
+        EXPECT_GT(run.closestCamera, 6);
+        EXPECT_EQ(run.cameraInGround, 0);
+        Restart();
+        RegisterEverything();
+    }
+}
+
 // Upgrades must pay on every course: a car with more engine flies further, never shorter.
 TEST_F(RunOnLevelsTest, MoreEngineNeverShortensAJump) {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; level <= 8; ++level) {
         float previous = 0;
         for (const int engine : {1, 11, 21, 31, 40}) {
             SCOPED_TRACE(Format("level {}, engine {}", level, engine));

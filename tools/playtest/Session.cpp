@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Interface.h"
 #include "playtest/Controls.h"
+#include "playtest/GameState.h"
 #include "playtest/StateQuery.h"
 
 namespace Pelmora::Playtest {
@@ -41,7 +42,7 @@ void ExpectCount(const std::vector<std::string>& arguments, std::size_t least, s
 
 }  // namespace
 
-Session::Session(SessionOptions options) : options(std::move(options)) {
+Session::Session(SessionOptions options) : options(std::move(options)), monkeyChances(this->options.seed) {
     const LaunchOptions& launch = this->options.launch;
     runtime = std::make_unique<Runtime>(RuntimeOptions{
         .dataFolder = launch.dataFolder, .seed = this->options.seed, .developer = launch.developer, .headless = true});
@@ -69,6 +70,9 @@ const std::map<std::string, Session::Command>& Session::Commands() {
         {"background", &Session::Background},
         {"screenshot", &Session::Screenshot},
         {"state", &Session::PrintState},
+        {"menu", &Session::Menu},
+        {"drive", &Session::Drive},
+        {"monkey", &Session::Monkey},
     };
     return commands;
 }
@@ -100,8 +104,51 @@ void Session::RunFor(double seconds) {
     for (long frame = 0; frame < frames && !IsOver(); ++frame) RunFrame();
 }
 
+bool Session::RunUntil(double seconds, const std::function<bool()>& done) {
+    const auto frames = static_cast<long>(seconds * options.framesPerSecond);
+    for (long frame = 0; frame <= frames; ++frame) {
+        if (done()) return true;
+        if (IsOver()) return false;
+        RunFrame();
+    }
+    return false;
+}
+
+void Session::TouchAt(Vec2 point) {
+    InputFeed::PointerDown(point);
+    RunFrame();
+    InputFeed::PointerUp(point);
+    RunFrame();
+}
+
+void Session::TapControl(const SceneObject& control) {
+    TouchAt(Interface::ScreenCenter(control));
+}
+
+void Session::PutFingerDown(Vec2 point) {
+    InputFeed::PointerDown(point);
+    fingerDown = true;
+}
+
+void Session::LiftFinger() {
+    if (!fingerDown) return;
+    InputFeed::PointerUp(Input::RawPointer().position);
+    fingerDown = false;
+}
+
+Vec2 Session::Course() const {
+    const auto point = CoursePoint();
+    if (!point) {
+        const SceneObject* middle = Interface::ObjectAt(Display::Size() * 0.5f);
+        throw CommandFailed(Format("controls cover all of the screen, with no course left to touch ({} at the middle)",
+                                   middle ? middle->name : "nothing"));
+    }
+    return *point;
+}
+
 Json Session::State() const {
     Json state = Json::Object{};
+    AddGameFields(state);
     Json scenes = Json::Array{};
     for (const std::string& name : Scenes::LoadedNames()) scenes.Append(name);
     state.Set("scenes", std::move(scenes));
@@ -154,12 +201,7 @@ void Session::WaitReal(const std::vector<std::string>& arguments) {
 void Session::Until(const std::vector<std::string>& arguments) {
     ExpectCount(arguments, 2, 3);
     const double limit = arguments.size() == 3 ? SecondsArgument(arguments, 2) : defaultUntilSeconds;
-    const auto frames = static_cast<long>(limit * options.framesPerSecond);
-    for (long frame = 0; frame <= frames; ++frame) {
-        if (FieldMatches(FieldAt(State(), arguments[0]), arguments[1])) return;
-        if (IsOver()) break;
-        RunFrame();
-    }
+    if (RunUntil(limit, [&] { return FieldMatches(FieldAt(State(), arguments[0]), arguments[1]); })) return;
     throw CommandFailed(Format("{} did not become {} within {} s: it is {}", arguments[0], arguments[1], limit,
                                FieldAt(State(), arguments[0]).Dump()));
 }
@@ -187,22 +229,19 @@ void Session::Tap(const std::vector<std::string>& arguments) {
         throw CommandFailed(
             Format("{} is covered by {}", arguments[0], cover ? cover->name : "nothing that can be touched"));
     }
-    const Vec2 point = Interface::ScreenCenter(*control);
-    InputFeed::PointerDown(point);
-    RunFrame();
-    InputFeed::PointerUp(point);
-    RunFrame();
+    TapControl(*control);
 }
 
 void Session::Press(const std::vector<std::string>& arguments) {
     ExpectCount(arguments, 0, 0);
-    InputFeed::PointerDown(Display::Size() * 0.5f);
+    PutFingerDown(Course());
     RunFrame();
 }
 
 void Session::Release(const std::vector<std::string>& arguments) {
     ExpectCount(arguments, 0, 0);
     InputFeed::PointerUp(Input::RawPointer().position);
+    fingerDown = false;
     RunFrame();
 }
 

@@ -3,9 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/LaunchOptions.h"
 #include "engine/io/Json.h"
@@ -13,7 +17,8 @@
 
 namespace Pelmora {
 class OffscreenContext;
-}
+class SceneObject;
+}  // namespace Pelmora
 
 namespace Pelmora::Playtest {
 
@@ -52,6 +57,15 @@ private:
     void RunFrame();
     void RunFor(double seconds);
     Json State() const;
+    // Runs frames until `done` holds, for `seconds` of the virtual clock at most; says whether it came to hold.
+    bool RunUntil(double seconds, const std::function<bool()>& done);
+
+    // The finger: down and up a frame apart, or held down until let go.
+    void TouchAt(Vec2 point);
+    void TapControl(const SceneObject& control);
+    void PutFingerDown(Vec2 point);
+    void LiftFinger();
+    Vec2 Course() const;
 
     void Store(const std::vector<std::string>& arguments);
     void Wait(const std::vector<std::string>& arguments);
@@ -66,11 +80,23 @@ private:
     void Background(const std::vector<std::string>& arguments);
     void Screenshot(const std::vector<std::string>& arguments);
     void PrintState(const std::vector<std::string>& arguments);
+    void Menu(const std::vector<std::string>& arguments);
+    void Drive(const std::vector<std::string>& arguments);
+    void Monkey(const std::vector<std::string>& arguments);
+
+    // One step of the way back to the menu.
+    void StepTowardsMenu();
+    // Taps the first of the named controls that the player can tap; says whether there was one.
+    bool TapFirstOf(std::span<const std::string_view> names);
+    // One random touch, drag, key, pause or wait.
+    void MonkeyStep();
 
     SessionOptions options;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<OffscreenContext> pictures;
     bool booted = false;
+    bool fingerDown = false;
+    RandomGenerator monkeyChances;  // apart from the game's, so that the game's chances stay as its seed makes them
 };
 
 }  // namespace Pelmora::Playtest

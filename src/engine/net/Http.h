@@ -30,6 +30,9 @@ struct HttpRequest {
     // Asks for a gzip or deflate body and unpacks it.
     bool acceptCompressed = false;
 
+    // Off, a redirect is the answer itself, with its status and Location header.
+    bool followRedirects = true;
+
     // When set, the body goes to this file instead of into the response. It is written beside the file and renamed
     // over it only once the whole body has arrived, so a failed download leaves an old file as it was.
     std::string destinationPath;

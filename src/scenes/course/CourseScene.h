@@ -14,7 +14,7 @@ class SceneObject;
 // Objects that the game finds by name: "LevelManager" (which holds nothing but the cars of a run), "Place0" to
 // "Place3", "JumpStartPoint", "FinishPoint", "PerfectDivePoint", "Main Camera", "StartBarrier" (its first child is the
 // pole that lifts), "BestJumpLine" (its line "Line" and its label "BestJumpText"), "FinishLine" (the arch's foot), and
-// each trigger volume under its tag's name.
+// each trigger volume under its tag's name. A bonus world's glass walls are described in GlassWalls.h.
 SceneObject& BuildCourse(int level, const std::string& resource);
 
 }  // namespace Pelmora

@@ -1,10 +1,9 @@
-#include "engine/host/LaunchOptions.h"
-
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/host/LaunchOptions.h"
 #include "support/TemporaryFolder.h"
 
 namespace Pelmora {
@@ -16,10 +15,18 @@ TEST(LaunchOptions, ReadsOnlyPlausibleSizes) {
         std::optional<std::pair<int, int>> size;
     };
     const Case cases[] = {
-        {"540x960", std::pair(540, 960)}, {"1280x720", std::pair(1280, 720)}, {"64x8192", std::pair(64, 8192)},
-        {"540", std::nullopt},           {"540x", std::nullopt},            {"x960", std::nullopt},
-        {"540x960x2", std::nullopt},     {"-540x960", std::nullopt},        {"0x0", std::nullopt},
-        {"63x960", std::nullopt},        {"540x9000", std::nullopt},        {"wide x tall", std::nullopt},
+        {"540x960", std::pair(540, 960)},
+        {"1280x720", std::pair(1280, 720)},
+        {"64x8192", std::pair(64, 8192)},
+        {"540", std::nullopt},
+        {"540x", std::nullopt},
+        {"x960", std::nullopt},
+        {"540x960x2", std::nullopt},
+        {"-540x960", std::nullopt},
+        {"0x0", std::nullopt},
+        {"63x960", std::nullopt},
+        {"540x9000", std::nullopt},
+        {"wide x tall", std::nullopt},
     };
     for (const Case& test : cases) EXPECT_EQ(ParseSize(test.text), test.size) << test.text;
 }

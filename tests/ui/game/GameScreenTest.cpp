@@ -3,13 +3,15 @@
 
 #include "UiSceneFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/run/HoldIndicatorController.h"
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/screens/UISelectionScreen.h"
-#include "ui/toolkit/PanelContracts.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/toolkit/PanelContracts.h"
 
 namespace Pelmora {
 namespace {
@@ -77,6 +79,50 @@ TEST_F(GameScreenTest, TheCountdownStartsTheRunAtGo) {
         RunSeconds(at(0.7f));
         EXPECT_FALSE(countdown.Object().IsActiveSelf());
     }
+}
+
+// The menu starts a run from a tap on the course wherever no other control stands; the controls keep their own taps.
+TEST_F(GameScreenTest, ATapOnTheCourseBesideTheMenusControlsStartsTheCountdown) {
+    struct Case {
+        const char* name;
+        Vec2 point;  // px of the 540 x 960 screen
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {"the left edge, half-way up", {12, 480}, true},
+        {"the right edge, half-way up", {528, 480}, true},
+        {"the bottom edge", {270, 950}, true},
+        {"the car button", {270, 480}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Boot();
+        InputFeed::PointerDown(c.point);
+        RunFrames();
+        InputFeed::PointerUp(c.point);
+        RunSeconds(0.3f);
+        EXPECT_EQ(Screen().tweensController->textCountdown->Object().IsActiveSelf(), c.starts);
+    }
+}
+
+// The hold ring stands on the game screen: the dive window shows it with its instruction, and the grade replaces it.
+TEST_F(GameScreenTest, TheDiveWindowShowsTheHoldRingAndItsGrade) {
+    Boot();
+    Tap(Screen().buttonStartGame->Object());
+    RunSeconds(4);
+    ASSERT_TRUE(Game().gameStarted);
+    auto* ring = Screen().Object().FindBelow("Hold Indicator")->Find<HoldIndicatorController>();
+    ASSERT_NE(ring, nullptr);
+    Game().qteStart.Raise();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Interface::IsVisible(ring->piInside->Object()));
+    EXPECT_TRUE(Interface::IsVisible(ring->textInstructionGetReady->Object()));
+    Game().qteFinish.Raise(QteResult::Perfect);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(ring->containerIndicatorMain->IsActiveSelf());
+    EXPECT_TRUE(Interface::IsVisible(ring->textResult->Object()));
+    EXPECT_EQ(ring->textResult->GetText(), "Perfect");
 }
 
 TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial) {

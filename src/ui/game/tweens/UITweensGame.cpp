@@ -26,10 +26,10 @@ namespace {
 using namespace ProjectConstants;
 using TamblinUi::Extensions::ParticlePlayWithSetSimulationSpeed;
 
-constexpr float menuIn = 0.25f;            // s
-constexpr float menuOut = 0.15f;           // s
-constexpr float widgetIn = 0.1f;           // s, of the run display's widgets
-constexpr float bonusIn = 0.2f;            // s
+constexpr float menuIn = 0.25f;   // s
+constexpr float menuOut = 0.15f;  // s
+constexpr float widgetIn = 0.1f;  // s, of the run display's widgets
+constexpr float bonusIn = 0.2f;   // s
 constexpr float ctaDimAlpha = 0.2f;
 constexpr float ctaDim = 0.8f;    // s
 constexpr float ctaBrighten = 1;  // s
