@@ -31,6 +31,10 @@ constexpr float longestJump = 381;
 // The highest a car flies over the road, with room to spare, in metres.
 constexpr float highestFlight = 150;
 
+// Every level and bonus world that has a file so far.
+const std::string courseScenes[] = {"Level1", "Level2", "Level3", "Level4",     "Level5",
+                                    "Level6", "Level7", "Level8", "BonusWorld1"};
+
 class LevelSceneTest : public EngineTest {
 protected:
     LevelSceneTest() { RegisterEverything(); }
@@ -64,8 +68,7 @@ protected:
 };
 
 TEST_F(LevelSceneTest, EveryLevelHoldsTheVolumesAndPointsOfARun) {
-    for (int level = 1; level <= 4; ++level) {
-        const std::string name = Format("Level{}", level);
+    for (const std::string& name : courseScenes) {
         SCOPED_TRACE(name);
         Load(name);
 
@@ -166,6 +169,8 @@ TEST_F(LevelSceneTest, AMistakeInALevelOrCarFileIsReportedWithTheFileAndThePlace
         {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course", level},
         {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point", level},
         {"tests/scenes/ShortGround.json", "at least 100 m past the finish", level},
+        {"tests/scenes/UnknownWorld.json", "\"Atlantis\" is no world that is built", level},
+        {"tests/scenes/FallingMultipliers.json", "the multipliers rise along the course", level},
         {"tests/scenes/UnknownFinish.json", "\"Velvet\" is not one of the choices", car},
         {"tests/scenes/NoSpring.json", "wheels need a size, travel and spring", car},
     };

@@ -112,7 +112,7 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
 
 // Down every slope and through the flight, the camera stays behind the car: never inside it, nor under the road.
 TEST_F(RunOnLevelsTest, TheRunCameraStaysClearOfTheCarAndTheGroundOnEveryLevel) {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
         const Run run = HoldThrough(level, 0);
         EXPECT_GT(run.closestCamera, 6);
@@ -124,7 +124,7 @@ TEST_F(RunOnLevelsTest, TheRunCameraStaysClearOfTheCarAndTheGroundOnEveryLevel) 
 
 // Upgrades must pay on every course: a car with more engine flies further, never shorter.
 TEST_F(RunOnLevelsTest, MoreEngineNeverShortensAJump) {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; level <= 8; ++level) {
         float previous = 0;
         for (const int engine : {1, 11, 21, 31, 40}) {
             SCOPED_TRACE(Format("level {}, engine {}", level, engine));

@@ -22,15 +22,17 @@ constexpr double menuSeconds = 60;  // of the virtual clock, before the menu cou
 constexpr std::string_view dialogAnswers[] = {"buttonAccept", "buttonCloseAd", "buttonCancel"};
 
 // What answers the current popup, screen or run on the way to the menu, as the controls' names: the free car is taken,
-// the offers are dismissed, the result continues by whichever of its two buttons shows, and a run is skipped. None
-// where the back key serves.
+// the offers, the personalization and the language list are dismissed, the result continues by whichever of its two
+// buttons shows, and a run is skipped. None where the back key serves.
 std::vector<std::string_view> AnswersTo(const PanelsManager& navigator) {
     using TamblinUi::Popup;
     using TamblinUi::Screen;
     switch (navigator.currentPopup) {
         case Popup::FreeCar: return {"buttonCarAction"};
-        case Popup::IapIncentiveAds:
-        case Popup::Rate: return {"buttonDismissPopup"};
+        case Popup::IapIncentiveAds: return {"Popup - No Ads/buttonDismissPopup"};
+        case Popup::Rate: return {"Popup - Rate/buttonDismissPopup"};
+        case Popup::PlayerPersonalization: return {"Popup - Player Personalization/buttonContinue"};
+        case Popup::LanguageSelection: return {"Popup - Language Selection/buttonDismissPopup"};
         case Popup::None: break;
         default: return {};
     }

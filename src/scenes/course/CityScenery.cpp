@@ -1,17 +1,12 @@
 #include "scenes/course/CityScenery.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
 #include "scenes/course/RoadMesh.h"
-#include "scenes/shapes/MeshBuilder.h"
+#include "scenes/course/SceneryLayout.h"
 
 namespace Pelmora {
 
 namespace {
 
-constexpr float pieceLength = 60;     // m of course in one drawn piece
 constexpr float sceneryBefore = 80;   // m before the start that the skyline begins
 constexpr float floorHeight = 3.6f;   // m, one band of wall and one of windows
 constexpr float windowShare = 0.55f;  // of a floor's height
@@ -27,37 +22,6 @@ constexpr float nearTowersOffset = 14;                  // m from the barriers t
 constexpr float farTowersOffset = 40;                   // m to the second row
 constexpr float towerWidthMin = 7, towerWidthMax = 14;  // m
 constexpr float farTowerScale = 1.5f;                   // the back row stands taller
-
-// The same numbers for the same seed on every machine, unlike the engine's generator, which the game's runs share.
-class LayoutChance {
-public:
-    explicit LayoutChance(unsigned seed) : state(seed * 2654435761u + 1) {}
-
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 24);
-    }
-    float Range(float from, float to) { return from + (to - from) * Next(); }
-    template <class T>
-    const T& Pick(const std::vector<T>& from) {
-        return from[std::min(from.size() - 1, std::size_t(Next() * float(from.size())))];
-    }
-
-private:
-    unsigned state;
-};
-
-struct Ground {
-    const CourseProfile& profile;
-    float lipZ;
-    float finalHeight;
-
-    // The lowest height of the ground under a footprint from z0 to z1.
-    float Under(float z0, float z1) const {
-        if (z1 > lipZ) return finalHeight;
-        return std::min(profile.HeightAt(z0), profile.HeightAt(z1));
-    }
-};
 
 // Towers of the back row, far off and half hidden, have a band of windows only every `floorsPerBand` floors.
 void AddTower(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choice, Vec3 base, Vec2 footprint,
@@ -111,16 +75,13 @@ void AddTree(MeshBuilder& mesh, LayoutChance& chance, const SceneryChoice& choic
 std::vector<SharedMesh> BuildCityScenery(const CourseDescription& course, const CourseProfile& profile) {
     const SceneryChoice& choice = course.scenery;
     LayoutChance chance(course.seed);
-    const float lipZ = profile.Lip().z;
-    const Ground ground{profile, lipZ, profile.Lip().y - course.landingDrop};
+    const SceneryGround ground(course, profile);
+    const float lipZ = ground.lipZ;
     const float endZ = lipZ + course.landingLength;
     const float barriers = RoadHalfWidth(course) + 2;
 
-    std::map<int, MeshBuilder> pieces;
-    const auto pieceAt = [&pieces](float z) -> MeshBuilder& {
-        const int key = int(std::floor(z / pieceLength));
-        return pieces.try_emplace(key, "City").first->second;
-    };
+    SceneryPieces pieces("City");
+    const auto pieceAt = [&pieces](float z) -> MeshBuilder& { return pieces.At(z); };
 
     for (const float side : {-1.0f, 1.0f}) {
         for (float z = -sceneryBefore * 0.5f; z < lipZ; z += lampSpacing) {
@@ -147,9 +108,7 @@ std::vector<SharedMesh> BuildCityScenery(const CourseDescription& course, const 
         }
     }
 
-    std::vector<SharedMesh> meshes;
-    for (const auto& [key, mesh] : pieces) meshes.push_back(mesh.Build());
-    return meshes;
+    return pieces.Build();
 }
 
 }  // namespace Pelmora

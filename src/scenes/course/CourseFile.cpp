@@ -1,6 +1,9 @@
 #include "scenes/course/CourseFile.h"
 
 #include <algorithm>
+#include <functional>
+
+#include "scenes/course/WorldLook.h"
 
 namespace Pelmora {
 
@@ -41,7 +44,8 @@ TriggerPlacement ReadTrigger(const DataNode& node, const std::vector<std::string
 }
 
 SceneryChoice ReadScenery(const DataNode& node) {
-    node.AllowOnly({"towerSpacing", "treeSpacing", "towerHeight", "towerColors", "windowColors", "treeColors"});
+    node.AllowOnly({"towerSpacing", "treeSpacing", "towerHeight", "towerColors", "windowColors", "treeColors", "water",
+                    "pylons", "cables", "pylonSpacing"});
     SceneryChoice scenery;
     scenery.towerSpacing = node.Get("towerSpacing", scenery.towerSpacing);
     scenery.treeSpacing = node.Get("treeSpacing", scenery.treeSpacing);
@@ -49,12 +53,30 @@ SceneryChoice ReadScenery(const DataNode& node) {
     scenery.towerColors = node["towerColors"].As<std::vector<Color>>();
     scenery.windowColors = node["windowColors"].As<std::vector<Color>>();
     scenery.treeColors = node["treeColors"].As<std::vector<Color>>();
-    if (scenery.towerSpacing < 4 || scenery.treeSpacing < 2)
+    scenery.waterColor = node.Get("water", scenery.waterColor);
+    scenery.pylonColor = node.Get("pylons", scenery.pylonColor);
+    scenery.cableColor = node.Get("cables", scenery.cableColor);
+    scenery.pylonSpacing = node.Get("pylonSpacing", scenery.pylonSpacing);
+    if (scenery.towerSpacing < 4 || scenery.treeSpacing < 2 || scenery.pylonSpacing < 40)
         node.Fail("scenery this dense would cost too much to draw");
     for (const char* list : {"towerColors", "windowColors", "treeColors"}) {
         if (node[list].Elements().empty()) node[list].Fail("at least one colour");
     }
     return scenery;
+}
+
+GlassWallRow ReadGlassWalls(const DataNode& node) {
+    node.AllowOnly({"firstAt", "spacing", "multipliers"});
+    GlassWallRow row;
+    row.firstAt = node.Get("firstAt", row.firstAt);
+    row.spacing = node.Get("spacing", row.spacing);
+    row.multipliers = node["multipliers"].As<std::vector<float>>();
+    if (row.multipliers.empty()) node["multipliers"].Fail("at least one wall");
+    if (row.firstAt <= 0 || row.spacing <= 0) node.Fail("glass walls stand past the lip, some metres apart");
+    if (!std::is_sorted(row.multipliers.begin(), row.multipliers.end(), std::less_equal<>())) {
+        node["multipliers"].Fail("the multipliers rise along the course");
+    }
+    return row;
 }
 
 void ReadEnvironment(const DataNode& node, CourseDescription& course) {
@@ -79,9 +101,10 @@ void ReadEnvironment(const DataNode& node, CourseDescription& course) {
 CourseDescription CourseDescription::Load(const std::string& resource) {
     const DataNode file = DataNode::Load(resource);
     file.AllowOnly({"world", "seed", "startSlope", "profile", "road", "placesAt", "triggers", "landing", "scenery",
-                    "air", "behaviour"});
+                    "glassWalls", "air", "behaviour"});
     CourseDescription course;
     course.world = file["world"].As<std::string>();
+    if (!FindWorldLook(course.world)) file["world"].Fail("\"" + course.world + "\" is no world that is built");
     course.seed = unsigned(file.Get("seed", 1));
     course.startSlope = file.Get("startSlope", 0.0f);
 
@@ -111,6 +134,13 @@ CourseDescription CourseDescription::Load(const std::string& resource) {
     }
 
     course.scenery = ReadScenery(file["scenery"]);
+    if (const auto walls = file.Find("glassWalls")) {
+        course.glassWalls = ReadGlassWalls(*walls);
+        const GlassWallRow& row = course.glassWalls;
+        if (row.At(row.multipliers.size() - 1) + 20 > course.landingLength) {
+            walls->Fail("the glass walls stand on the final ground");
+        }
+    }
     ReadEnvironment(file["air"], course);
     if (const auto behaviour = file.Find("behaviour")) course.behaviour = DataNode::Load(behaviour->As<std::string>());
     return course;

@@ -34,6 +34,23 @@ struct SceneryChoice {
     std::vector<Color> towerColors;
     std::vector<Color> windowColors;
     std::vector<Color> treeColors;
+
+    // A world by the water: the sea's colour, and the bridge's pylons and cables.
+    Color waterColor = Color::FromHex(0x2F86C8);
+    Color pylonColor = Color::FromHex(0xD9DCE2);
+    Color cableColor = Color::FromHex(0xF2F4F7);
+    float pylonSpacing = 120;  // m along the course between two pylons
+};
+
+// Where the glass walls of a bonus world stand on its final ground: the first `firstAt` m past the lip, then one every
+// `spacing` m, each with its multiplier of the bonus, rising along the course.
+struct GlassWallRow {
+    float firstAt = 60;  // m in z past the lip
+    float spacing = 40;  // m
+    std::vector<float> multipliers;
+
+    // m in z past the lip of wall `wall`, counted from 0.
+    float At(std::size_t wall) const { return firstAt + spacing * float(wall); }
 };
 
 // A level as its file describes it: "levels/Level1.json" and so on.
@@ -56,6 +73,7 @@ struct CourseDescription {
     float finishDistance = 120;  // m in z from the lip to the finish line
 
     SceneryChoice scenery;
+    GlassWallRow glassWalls;  // none unless the file places them
     Environment environment;
     Vec3 sunEuler{50, -30, 0};  // degrees
     Color sunColor = Color::FromHex(0xFFF1D6);

@@ -8,11 +8,12 @@
 #include "engine/scene/Transform.h"
 #include "game/run/DistanceCounter.h"
 #include "scenes/Behaviour.h"
-#include "scenes/course/CityScenery.h"
 #include "scenes/course/CourseProfile.h"
 #include "scenes/course/DampingGround.h"
+#include "scenes/course/GlassWalls.h"
 #include "scenes/course/LandingField.h"
 #include "scenes/course/RoadMesh.h"
+#include "scenes/course/WorldLook.h"
 #include "scenes/shapes/Finishes.h"
 
 namespace Pelmora {
@@ -103,6 +104,7 @@ void AddFlyby(const CourseProfile& profile, SceneObject& scene) {
 SceneObject& BuildCourse(int level, const std::string& resource) {
     const CourseDescription course = CourseDescription::Load(resource);
     const CourseProfile profile(course);
+    const WorldLook& look = *FindWorldLook(course.world);
     Finishes finishes;
     const SharedMaterial& matte = finishes.For(Finish::Matte);
     Graphics::Instance().environment = course.environment;
@@ -111,19 +113,21 @@ SceneObject& BuildCourse(int level, const std::string& resource) {
 
     // The parts that never move, which are merged for drawing at the end.
     SceneObject& root = SceneObject::Create("Course", &scene);
-    const RoadMeshes road = BuildRoad(course, profile, RoadColors{});
+    const RoadMeshes road = BuildRoad(course, profile, look.road);
     for (const SharedMesh& piece : road.pieces) AddMeshObject("Road", root, piece, matte, true);
     SceneObject& roadGround = SceneObject::Create("Road ground", &root);
     roadGround.layer = Layer::Ground;
     roadGround.Add<MeshCollider>().SetMesh(road.ground);
 
-    for (const SharedMesh& piece : BuildCityScenery(course, profile)) AddMeshObject("City", root, piece, matte, true);
+    for (const SharedMesh& piece : look.buildScenery(course, profile)) {
+        AddMeshObject(course.world, root, piece, matte, true);
+    }
 
     // The final ground: flat and wide, from under the lip to far beyond the longest jump.
     const auto& lip = profile.Lip();
     const float finalY = lip.y - course.landingDrop;
     const float shownPerMetre = DistanceCounter::CourseMeters(level) / course.finishDistance;
-    const LandingMeshes landing = BuildLandingField(course, profile, shownPerMetre);
+    const LandingMeshes landing = BuildLandingField(course, profile, look.road, shownPerMetre);
     AddMeshObject("Landing field", root, landing.field, matte, true);
     AddMeshObject("Finish arch", root, landing.arch, matte, true);
     SceneObject& finalGround =
@@ -172,6 +176,8 @@ SceneObject& BuildCourse(int level, const std::string& resource) {
     SceneObject& line = AddMeshObject("Line", bestJump, BuildBestJumpLine(course), matte, false);
     SceneObject& label = Point("Label", {0, finalY + bestJumpLabelHeight, lip.z}, &line);
     Point("BestJumpText", label.GetTransform().Position(), &label);
+
+    AddGlassWalls(course, profile, finishes, scene);
 
     const float playerX = -half + (float(playerPlace) + 0.5f) * course.laneWidth;
     AddCamera({playerX, start.y, start.z}, scene);

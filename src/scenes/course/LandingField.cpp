@@ -21,8 +21,6 @@ constexpr float bandDepth = 20;        // m along z of each band of grass
 
 const Color stripColor = Color::FromHex(0x575D6A);
 const Color markColor = Color::FromHex(0xF4F4EE);
-const Color grassLight = Color::FromHex(0x7BBF60);
-const Color grassDark = Color::FromHex(0x6CB254);
 const Color wallColor = Color::FromHex(0xC9CED6);
 const Color checkerDark = Color::FromHex(0x22262E);
 const Color checkerLight = Color::FromHex(0xF7F7F2);
@@ -34,7 +32,7 @@ void AddFlat(MeshBuilder& mesh, float x0, float x1, float z0, float z1, float y,
 
 }  // namespace
 
-LandingMeshes BuildLandingField(const CourseDescription& course, const CourseProfile& profile,
+LandingMeshes BuildLandingField(const CourseDescription& course, const CourseProfile& profile, const RoadColors& colors,
                                 float shownMetresPerMetre) {
     const auto& lip = profile.Lip();
     const float y = lip.y - course.landingDrop;
@@ -55,7 +53,7 @@ LandingMeshes BuildLandingField(const CourseDescription& course, const CoursePro
     // Grass in bands on both sides.
     int band = 0;
     for (float z = z0; z < z1; z += bandDepth, ++band) {
-        const Color grass = band % 2 ? grassLight : grassDark;
+        const Color grass = band % 2 ? colors.grass : colors.grassDark;
         const float zEnd = std::min(z + bandDepth, z1);
         AddFlat(field, -fieldHalfWidth, -stripHalf, z, zEnd, y, grass);
         AddFlat(field, stripHalf, fieldHalfWidth, z, zEnd, y, grass);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "scenes/course/CourseProfile.h"
+#include "scenes/course/RoadMesh.h"
 
 namespace Pelmora {
 
@@ -12,8 +13,9 @@ struct LandingMeshes {
     SharedMesh arch;
 };
 
-// `shownMetresPerMetre` turns metres along z into the metres of the distance display.
-LandingMeshes BuildLandingField(const CourseDescription& course, const CourseProfile& profile,
+// `shownMetresPerMetre` turns metres along z into the metres of the distance display. The ground beside the strip
+// takes the grass of the world's road.
+LandingMeshes BuildLandingField(const CourseDescription& course, const CourseProfile& profile, const RoadColors& colors,
                                 float shownMetresPerMetre);
 
 // A bright bar across the landing strip at z = 0, for the best jump line; its object is moved along the course.

@@ -23,7 +23,6 @@ constexpr float barrierGap = 0.3f;      // m between the kerb and the barrier
 constexpr float barrierThickness = 0.35f;  // m
 constexpr float barrierHeight = 0.9f;      // m
 constexpr float stripeHeight = 0.22f;      // m of coloured band along the barrier's top
-constexpr float grassWidth = 140;          // m of level ground on either side
 constexpr float grassBandLength = 20;      // m of each band of lighter or darker grass
 
 // A painted line across the road's width, from left to right, in metres.
@@ -77,8 +76,10 @@ void AddSide(MeshBuilder& mesh, const CourseProfile::Sample& a, const CourseProf
     wall(barrierInner, barrierHeight - stripeHeight, barrierHeight, false, colors.barrierStripe);
     strip(barrierInner, barrierOuter, barrierHeight, colors.barrier);
     wall(barrierOuter, -0.5f, barrierHeight, true, colors.barrier);
-    strip(barrierOuter, barrierOuter + grassWidth, -0.05f,
-          Alternate(a, grassBandLength) ? colors.grass : colors.grassDark);
+    if (colors.vergeWidth > 0) {
+        strip(barrierOuter, barrierOuter + colors.vergeWidth, -0.05f,
+              Alternate(a, grassBandLength) ? colors.grass : colors.grassDark);
+    }
 }
 
 }  // namespace

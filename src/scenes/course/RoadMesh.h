@@ -16,7 +16,7 @@ struct RoadMeshes {
     SharedMesh ground;
 };
 
-// The colours of a world's road.
+// The colours of a world's road, and how far its level ground reaches beside it.
 struct RoadColors {
     Color asphalt = Color::FromHex(0x4B505C);
     Color marking = Color::FromHex(0xF4F4EE);
@@ -26,6 +26,7 @@ struct RoadColors {
     Color barrierStripe = Color::FromHex(0x2F80ED);
     Color grass = Color::FromHex(0x7BBF60);
     Color grassDark = Color::FromHex(0x6CB254);
+    float vergeWidth = 140;  // m of level ground on either side; 0 for a deck over water
 };
 
 // Half the width of the road between its barriers, in metres.

@@ -24,4 +24,14 @@ bool FnkSDKWrapper::IsInReview() {
     return RemoteParameters::GetParameter("REVIEW_MODE", false);
 }
 
+bool FnkSDKWrapper::IsInterstitialAvailable(const std::string& /*placement*/) {
+    return false;
+}
+
+void FnkSDKWrapper::ShowInterstitial(const std::string& /*placement*/) {}
+
+void FnkSDKWrapper::OpenCurrentPlatformStore() {
+    // The platform's address opener reaches the game through the SDK, which is not started yet.
+}
+
 }  // namespace Pelmora

@@ -21,6 +21,14 @@ public:
 
     // The remote switch "REVIEW_MODE": the store is reviewing this build.
     static bool IsInReview();
+
+    // Whether an interstitial of `placement` could be shown now: never before the SDK has started.
+    static bool IsInterstitialAvailable(const std::string& placement);
+    // Shows an interstitial of `placement`; before the SDK has started there is none to show.
+    static void ShowInterstitial(const std::string& placement);
+
+    // Opens the game's page in the platform's store.
+    static void OpenCurrentPlatformStore();
 };
 
 }  // namespace Pelmora

@@ -11,17 +11,30 @@
 #include "ui/game/overlays/UIOverlayFader.h"
 #include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/overlays/UIOverlayTransition.h"
+#include "ui/game/popups/UIPopupOffers.h"
+#include "ui/game/popups/UIPopupPlayerPersonalization.h"
+#include "ui/game/popups/UIPopupSelections.h"
+#include "ui/game/popups/UIPopupSettings.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/screens/UISelectionScreen.h"
 #include "ui/game/tweens/UITweensGame.h"
+#include "ui/game/tweens/UITweensPopup.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
+#include "ui/game/widgets/UIAtlasMain.h"
+#include "ui/game/widgets/UICar.h"
+#include "ui/game/widgets/UICarParameter.h"
+#include "ui/game/widgets/UICarSelectController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UILevel.h"
 #include "ui/game/widgets/UILevelResult.h"
+#include "ui/game/widgets/UILevelSelectController.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/game/widgets/UIVirtualCurrency.h"
+#include "ui/game/widgets/UIWorldSeparator.h"
 
 namespace Pelmora {
 
@@ -31,6 +44,14 @@ void RegisterUiScene() {
                              LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
+    ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,
+                             UIPopupSettings, UITweensSettings, UIPopupPlayerPersonalization,
+                             UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
+                             UIPopupLanguageSelection, UITweensLanguageSelection>();
+    // World and car selection.
+    ComponentTypes::Register<UIScreenWorldSelect, UITweensWorldSelect, UIScreenCarSelect, UITweensCarSelect,
+                             UILevelSelectController, UIWorldSeparator, UILevel, UICarSelectController, UICar,
+                             UICarParameter, UIAtlasMain>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();

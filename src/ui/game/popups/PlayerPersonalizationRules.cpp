@@ -1,0 +1,35 @@
+#include "ui/game/popups/PlayerPersonalizationRules.h"
+
+#include "game/settings/ProjectConstants.h"
+#include "game/settings/RemoteParameters.h"
+#include "game/settings/SaveDataManager.h"
+
+namespace Pelmora::PlayerPersonalizationRules {
+
+bool AllowPlayerPersonalization() {
+    return RemoteParameters::GetParameter(ProjectConstants::rpAllowPlayerPersonalization,
+                                          ProjectConstants::rpValueAllowPlayerPersonalization);
+}
+
+bool AllowToChangeFlag() {
+    return RemoteParameters::GetParameter(ProjectConstants::rpAllowToChangeFlag,
+                                          ProjectConstants::rpValueAllowToChangeFlag);
+}
+
+bool UseRegionFlag() {
+    return RemoteParameters::GetParameter(ProjectConstants::rpUseRegionFlag, ProjectConstants::rpValueUseRegionFlag);
+}
+
+bool InterstitialOnNicknameChange() {
+    return RemoteParameters::GetParameter(ProjectConstants::rpInterstitialOnNicknameChange, true);
+}
+
+std::string StoredFlag() {
+    return SaveDataManager::GetString(flagKey, neutralFlag);
+}
+
+void StoreFlag(const std::string& code) {
+    SaveDataManager::SetString(flagKey, code);
+}
+
+}  // namespace Pelmora::PlayerPersonalizationRules
