@@ -40,8 +40,9 @@ TEST(FirstSession, IsPlayedThroughAndKeptAcrossARestart) {
         EXPECT_EQ(Number(state, "level"), 1);
         EXPECT_EQ(Number(state, "coins"), 0);
 
-        // The start counts down with four cars on the grid, and a skip leads back to the menu as it was.
-        game.Do("tap buttonStartGame\nwait 0.3");
+        // The start flies over the course and counts down with four cars on the grid, and a skip leads back to the
+        // menu as it was.
+        game.Do("tap buttonStartGame\nuntil texts 3 10");
         EXPECT_TRUE(game.Shows("3"));
         game.Do("until texts 4th 10\ntap buttonGameSkip\nmenu");
         state = game.State();

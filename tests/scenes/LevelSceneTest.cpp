@@ -10,6 +10,7 @@
 #include "app/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/io/DataNode.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/physics/WheelCollider.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/cameras/CameraAnimationController.h"
 #include "game/vehicle/WheelVehicle.h"
 #include "scenes/cars/CarModel.h"
 #include "scenes/course/CourseFile.h"
@@ -110,6 +112,16 @@ TEST_F(LevelSceneTest, EveryLevelHoldsTheVolumesAndPointsOfARun) {
         EXPECT_NEAR(finish.y, landing.max.y, 0.01f);
 
         ASSERT_NE(Camera::Main(), nullptr);
+        // The fly-by before a run passes high over the course, never through it.
+        const auto& flyby = Camera::Main()->Object().Get<CameraAnimationController>();
+        ASSERT_FALSE(flyby.trackAnimationWaypointsCamera.empty());
+        EXPECT_EQ(flyby.trackAnimationWaypointsCamera.size(), flyby.trackAnimationWaypointsLookAt.size());
+        for (const Ref<Transform>& stop : flyby.trackAnimationWaypointsCamera) {
+            const Vec3 overTheRoad{0, stop->Position().y, stop->Position().z};
+            const auto below = Physics::Raycast(overTheRoad, -Axis::up, highestFlight, {Layer::Ground});
+            ASSERT_TRUE(below) << "over the course";
+            EXPECT_GT(below->distance, 10);
+        }
         EXPECT_NE(Scenes::Find("LevelManager"), nullptr);
         EXPECT_TRUE(Scenes::Find("LevelManager")->Children().empty()) << "it holds only the cars of a run";
         ASSERT_NE(Scenes::Find("StartBarrier"), nullptr);

@@ -112,7 +112,7 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
 
 // Down every slope and through the flight, the camera stays behind the car: never inside it, nor under the road.
 TEST_F(RunOnLevelsTest, TheRunCameraStaysClearOfTheCarAndTheGroundOnEveryLevel) {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
         const Run run = HoldThrough(level, 0);
         EXPECT_GT(run.closestCamera, 6);

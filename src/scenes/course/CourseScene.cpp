@@ -39,6 +39,19 @@ constexpr float cameraPitch = 28;          // degrees down
 constexpr float cameraFieldOfView = 55;    // degrees
 constexpr float cameraFarClip = 1400;      // m
 
+// The fly-by before a level's first run: from above the landing field back up the course to the start, in shares of
+// the road's length, with the camera's offset from the road and the point it looks at, in metres.
+struct FlybyStop {
+    float share;
+    Vec3 camera;  // from the road at that share
+    Vec3 lookAt;  // from the road at that share
+};
+constexpr FlybyStop flybyStops[] = {
+    {1.0f, {14, 32, 30}, {0, -8, 110}},
+    {0.5f, {-8, 34, 0}, {0, 0, 60}},
+    {0.12f, {4, 18, -6}, {0, 0, 40}},
+};
+
 // The player's start place, in the game's own counting.
 constexpr int playerPlace = 2;
 
@@ -73,6 +86,19 @@ void AddCamera(Vec3 playerPlacePosition, SceneObject& scene) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = cameraFieldOfView;
     camera.farClip = cameraFarClip;
+}
+
+void AddFlyby(const CourseProfile& profile, SceneObject& scene) {
+    SceneObject& flyby = SceneObject::Create("Flyby", &scene);
+    Point("Flyby Look At", {0, 0, 0}, &flyby);
+    int index = 0;
+    for (const FlybyStop& stop : flybyStops) {
+        const auto road = profile.At(profile.Lip().distance * stop.share);
+        const Vec3 at{0, road.y, road.z};
+        Point("Flyby Camera " + std::to_string(index), at + stop.camera, &flyby);
+        Point("Flyby Look " + std::to_string(index), at + stop.lookAt, &flyby);
+        ++index;
+    }
 }
 
 }  // namespace
@@ -158,6 +184,7 @@ SceneObject& BuildCourse(int level, const std::string& resource) {
 
     const float playerX = -half + (float(playerPlace) + 0.5f) * course.laneWidth;
     AddCamera({playerX, start.y, start.z}, scene);
+    AddFlyby(profile, scene);
 
     if (course.behaviour) ApplyBehaviour(scene, *course.behaviour);
     Graphics::Instance().CombineStatic(root);
