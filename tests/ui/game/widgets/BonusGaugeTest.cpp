@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../UiSceneFixture.h"
@@ -159,6 +161,41 @@ TEST_F(BonusGaugeTest, WithoutAReadyVideoATapIsIgnoredAndTheNeedleKeepsMoving) {
     EXPECT_FALSE(gauge->bonusAdded);
     EXPECT_NE(gauge->needleProgress, was);
     EXPECT_EQ(videosShown, 0);
+}
+
+TEST_F(BonusGaugeTest, ShowingTheGaugeAgainAndAgainLeavesNothingBehind) {
+    // The no-ads offer, which comes after a few results, has been made as often as it may be; and the videos fail,
+    // so that growing coins bring in no offer of a new car either.
+    SaveDataManager::SetInt("showInappNoInterstitialLimit", 100);
+    OpenResult();
+    const auto showAndClaim = [this] {
+        Navigator().ChangeScreen(TamblinUi::Screen::Result);
+        RunSeconds(2);
+        Play(Move::Claim);
+        Play(Move::VideoFailed);
+        RunSeconds(5);
+        ASSERT_EQ(Navigator().currentScreen, TamblinUi::Screen::Game);
+    };
+    Play(Move::Claim);
+    Play(Move::VideoFailed);
+    RunSeconds(5);
+    // Two showings warm the pools and the screens' idle loops.
+    showAndClaim();
+    showAndClaim();
+    // The game screen's idle loops come and go, so the most alive over two seconds is what is compared.
+    const auto mostAlive = [this] {
+        std::pair<int, int> most{0, 0};
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            most = {std::max(most.first, Scenes::ObjectCount()), std::max(most.second, Tweens::Count())};
+        }
+        return most;
+    };
+    const auto before = mostAlive();
+    for (int i = 0; i < 20; ++i) showAndClaim();
+    const auto after = mostAlive();
+    EXPECT_EQ(after.first, before.first) << "objects";
+    EXPECT_EQ(after.second, before.second) << "tweens";
 }
 
 }  // namespace
