@@ -19,6 +19,7 @@
 #include "ui/game/popups/UIPopupPlayerPersonalization.h"
 #include "ui/game/popups/UIPopupSelections.h"
 #include "ui/game/popups/UIPopupSettings.h"
+#include "ui/game/popups/UIPopupWelcomeBack.h"
 #include "ui/game/tweens/UITweensPopup.h"
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/UINotificationController.h"
@@ -214,6 +215,25 @@ TEST_F(PopupsTest, EveryEntryStartsHiddenAndAnInstantEntryReportsAtOnce) {
     Panels::rate->AnimateIn(true);
     EXPECT_EQ(Navigator().currentPopup, Popup::Rate);
     EXPECT_FLOAT_EQ(tweens.containerContent->AnchoredPosition().y, 59);
+}
+
+TEST_F(PopupsTest, TheWelcomeBackClaimArrivesLateAndCloses) {
+    // Nothing opens it, so it is reached below the popups' canvas.
+    const auto found = Scenes::Find("Canvas - Popups")->FindAllInChildren<UIPopupWelcomeBack>();
+    ASSERT_EQ(found.size(), 1u);
+    UIPopupWelcomeBack& welcome = *found.front();
+    SceneObject* object = &welcome.Object();
+    welcome.AnimateIn(false);
+    welcome.DelayedShow(0.5f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(welcome.buttonClaim->Object().IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(welcome.buttonClaim->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(welcome.buttonClaim->Object().GetTransform().LocalScale().x, 1);
+    Tap(welcome.buttonClaim->Object());
+    RunSeconds(settle);
+    EXPECT_FALSE(welcome.adSuccess);
+    EXPECT_FALSE(object->IsActiveSelf());
 }
 
 TEST_F(PopupsTest, OpeningEachPopupFiftyTimesLeavesNothingBehind) {
