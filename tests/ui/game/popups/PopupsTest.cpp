@@ -20,6 +20,7 @@
 #include "ui/game/popups/UIPopupSelections.h"
 #include "ui/game/popups/UIPopupSettings.h"
 #include "ui/game/popups/UIPopupWelcomeBack.h"
+#include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensPopup.h"
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/UINotificationController.h"
@@ -91,6 +92,9 @@ TEST_F(PopupsTest, EachPopupClosesByItsButtonAndByTheBackKeyWhereAllowed) {
 }
 
 TEST_F(PopupsTest, TheNoAdsBackgroundClosesTheOfferAndTwoQuickTapsCloseOnce) {
+    // The result screen asks for an interstitial after the offer; with none ready its count stays.
+    Panels::iapIncentiveAds->showInterstitalOnClose = true;
+    const int withoutAds = Panels::result->closeResultWithoutAds;
     Open(Popup::IapIncentiveAds);
     // The dimmed background, above the content.
     InputFeed::PointerDown({270, 40});
@@ -98,6 +102,8 @@ TEST_F(PopupsTest, TheNoAdsBackgroundClosesTheOfferAndTwoQuickTapsCloseOnce) {
     InputFeed::PointerUp({270, 40});
     RunSeconds(settle);
     EXPECT_EQ(Navigator().currentPopup, Popup::None);
+    EXPECT_FALSE(Panels::iapIncentiveAds->showInterstitalOnClose);
+    EXPECT_EQ(Panels::result->closeResultWithoutAds, withoutAds);
 
     Open(Popup::Settings);
     Open(Popup::LanguageSelection);
