@@ -30,3 +30,14 @@ add_custom_command(OUTPUT ${PELMORA_CORE_CONFIG_DIGEST}
   COMMENT "Digesting the framework configuration"
   VERBATIM)
 add_custom_target(core_config_digest ALL DEPENDS ${PELMORA_CORE_CONFIG_DIGEST})
+
+# The country flags, named by their lower-case two-letter codes, from Debian's flag package; linked beside the neutral
+# flag of our own in assets/ui/flags, never copied or committed. The package's regional flags have longer names and are
+# left out.
+find_path(PELMORA_FLAGS_DIR de.png PATHS /usr/share/iso-flags-png-320x240 NO_DEFAULT_PATH REQUIRED)
+file(GLOB PELMORA_FLAG_FILES ${PELMORA_FLAGS_DIR}/??.png)
+file(MAKE_DIRECTORY ${PELMORA_RESOURCES}/ui/flags)
+foreach(flag IN LISTS PELMORA_FLAG_FILES)
+  get_filename_component(flag_name ${flag} NAME)
+  file(CREATE_LINK ${flag} ${PELMORA_RESOURCES}/ui/flags/${flag_name} SYMBOLIC)
+endforeach()

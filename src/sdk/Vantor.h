@@ -58,6 +58,13 @@ public:
     // Switches interstitials and banners off; `pernament` keeps them off in later runs too.
     static void DisableAds(bool pernament);
 
+    // Asks for the privacy policy and analytics consent. The answer, or a failure when the question failed or there
+    // is no consent service.
+    static Pelmora::Task<Ambrel::Privacy::ConsentViewResult> ShowConsent();
+    // In review mode, asks once per process for the advertising-identifier consent, unless "VANTOR_SHOW_IDFA_POPUP"
+    // says "false" in any letter case or the player has already refused it.
+    static void SetReviewMode(bool reviewMode);
+
     static Pelmora::Event<> VideoSuccessEvent;
     static Pelmora::Event<> VideoFailEvent;
     static Pelmora::Event<> VideoCancelEvent;
@@ -84,6 +91,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static Pelmora::Routine ShowIdfaPopupInReview();
     bool AnalyticsAnswered() const;
     Ambrel::Privacy::ConsentStatus StatusOf(Ambrel::Privacy::ConsentType type) const;
     bool IsLocalSwitchOn(const std::string& key) const;
@@ -115,6 +123,7 @@ private:
     bool remoteConfigStarted = false;
     bool adsInitialized = false;
     bool isPaused = false;
+    bool reviewPopupShowed = false;
 };
 
 }  // namespace Fennick::HyperCasual

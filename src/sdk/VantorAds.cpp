@@ -1,6 +1,10 @@
 // The facade's ad operations, as the game's wrapper calls them.
 
+#include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/io/StoredSettings.h"
+#include "framework/consent/IConsentService.h"
+#include "framework/core/Core.h"
 #include "sdk/BannerMechanism.h"
 #include "sdk/InterstitialMechanism.h"
 #include "sdk/Vantor.h"
@@ -68,6 +72,29 @@ void Vantor::DisableAds(bool pernament) {
     if (!instance) return;
     if (pernament) Pelmora::StoredSettings::SetInt(noAdsKey, 1);
     instance->noAds = true;
+}
+
+Pelmora::Task<Ambrel::Privacy::ConsentViewResult> Vantor::ShowConsent() {
+    using Ambrel::Privacy::ConsentType;
+    const auto consent = Ambrel::Core::GetService<Ambrel::Privacy::IConsentService>();
+    if (!consent) co_return Ambrel::Privacy::ConsentViewResult::Failure("There is no consent service.");
+    co_return co_await consent->AskForConsentAsync(ConsentType::PrivacyPolicy | ConsentType::Analytics);
+}
+
+void Vantor::SetReviewMode(bool reviewMode) {
+    if (!reviewMode || !instance || instance->reviewPopupShowed) return;
+    if (Pelmora::ToUpperAscii(GetParameter("VANTOR_SHOW_IDFA_POPUP")) == "FALSE") return;
+    instance->reviewPopupShowed = true;
+    instance->StartRoutine(ShowIdfaPopupInReview());
+}
+
+Pelmora::Routine Vantor::ShowIdfaPopupInReview() {
+    using Ambrel::Privacy::ConsentStatus;
+    using Ambrel::Privacy::ConsentType;
+    const auto consent = Ambrel::Core::GetService<Ambrel::Privacy::IConsentService>();
+    if (!consent || consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Denied) co_return;
+    const auto result = co_await consent->AskForConsentAsync(ConsentType::AdvertisingIdentifier);
+    if (result.Failed()) Pelmora::Console::Error("Error while showing popup");
 }
 
 }  // namespace Fennick::HyperCasual

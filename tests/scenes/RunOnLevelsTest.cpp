@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Registry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/StoredSettings.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +19,7 @@
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
 #include "game/run/PlaceCounter.h"
+#include "game/vehicle/WheelVehicle.h"
 #include "support/EngineTest.h"
 
 namespace Pelmora {
@@ -35,6 +38,7 @@ protected:
         float secondsLanded = 0;     // from the landing to the end of the run
         float closestCamera = 1e9f;  // m between the run camera and the car, from the start to the landing
         int cameraInGround = 0;      // frames with the run camera inside the road or the final ground
+        bool boostShown = false;     // the player's boost flames and sound played
     };
 
     // The run camera in one frame of a run, while the car is still on its way to the landing.
@@ -78,6 +82,9 @@ protected:
             if (game->metaReached) run.finishReached = true;
             if (landed == 0 && StoredSettings::GetFloat("ppLastJump", 0) != 0) landed = Time::Now();
             if (landed == 0) WatchCamera(*game, run);
+            if (const auto* car = game->playerController.Get(); car && !car->boostParticles.empty()) {
+                run.boostShown |= car->boostParticles.front()->IsPlaying() && car->boostSource->IsPlaying();
+            }
         }
         InputFeed::PointerUp({270, 480});
         run.seconds = float(Time::Now() - start);
@@ -93,6 +100,7 @@ TEST_F(RunOnLevelsTest, TheFirstLevelIsWonByHoldingAndARunEndsSoonAfterItsLandin
         const Run run = HoldThrough(1, car);
         EXPECT_TRUE(run.finished);
         EXPECT_TRUE(run.finishReached) << "landed at z " << run.landingZ;
+        EXPECT_TRUE(run.boostShown) << "holding through the final flight boosts";
         EXPECT_GT(run.seconds, 12);
         EXPECT_LT(run.seconds, 35);
         // The run ends three seconds after the car comes to rest.

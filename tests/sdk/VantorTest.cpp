@@ -3,6 +3,7 @@
 #include "SdkFixture.h"
 #include "engine/io/StoredSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "sdk/BannerMechanism.h"
 #include "sdk/InterstitialMechanism.h"
 #include "sdk/Vantor.h"
@@ -156,6 +157,55 @@ TEST_F(VantorTest, InterstitialsAndBannersStayOffOnceAdsAreBoughtAwayButVideosSt
     Vantor::ShowRewarded("Multiplier");
     RunSeconds(0.5f);
     EXPECT_EQ(displays, 1);
+}
+
+TEST_F(VantorTest, ReviewModeAsksForTheAdvertisingIdentifierOnceAndNotAfterARefusal) {
+    // The test's consent service fails every question, which the facade writes down.
+    constexpr const char* asked = "Error while showing popup";
+    StartCore();
+    Vantor::StartVantor();
+    Vantor::SetReviewMode(false);
+    RunFrames(2);
+    EXPECT_EQ(LogCount(asked), 0);
+    Vantor::SetReviewMode(true);
+    Vantor::SetReviewMode(true);
+    RunFrames(2);
+    EXPECT_EQ(LogCount(asked), 1);
+}
+
+TEST_F(VantorTest, ReviewModeLeavesARefusedAdvertisingIdentifierAlone) {
+    AnsweredConsent::statuses[ConsentType::AdvertisingIdentifier] = ConsentStatus::Denied;
+    StartCore();
+    Vantor::StartVantor();
+    Vantor::SetReviewMode(true);
+    RunFrames(2);
+    EXPECT_EQ(LogCount("Error while showing popup"), 0);
+}
+
+TEST_F(VantorTest, TheBannerStepsAsideForAnInterstitialOverTheTestAds) {
+    StartCore();
+    Answer(ConsentType::Analytics, ConsentStatus::Granted);
+    Vantor::StartVantor();
+    RunSeconds(3);
+    ASSERT_TRUE(ProviderExists());
+    int closes = 0;
+    Vantor::InterstitialCloseEvent.Subscribe([&] { ++closes; });
+
+    Vantor::ShowBanner();
+    RunSeconds(1);
+    BannerMechanism& banners = *BannerMechanism::Instance();
+    ASSERT_TRUE(banners.IsBannerOnScreen());
+    ASSERT_TRUE(Vantor::IsInterstitialReady("level_end"));
+    Vantor::ShowInterstitial("level_end");
+    EXPECT_FALSE(banners.IsBannerOnScreen());
+    RunSeconds(0.5f);
+
+    Pelmora::SceneObject* close = Pelmora::Scenes::Find("buttonCloseAd");
+    ASSERT_NE(close, nullptr) << "the test interstitial is on screen";
+    close->Find<Pelmora::Button>()->onClick.Raise();
+    RunSeconds(0.5f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(banners.IsBannerOnScreen()) << "the banner was still wanted";
 }
 
 }  // namespace

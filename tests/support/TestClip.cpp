@@ -20,11 +20,12 @@ struct Yuv {
 };
 constexpr Yuv red{81, 90, 240};
 constexpr Yuv blue{41, 240, 110};
+constexpr Yuv green{145, 54, 34};
 
 void Paint(AVFrame& frame) {
     for (int row = 0; row < frame.height; ++row) {
         for (int column = 0; column < frame.width; ++column) {
-            const Yuv& colour = column < frame.width / 2 ? red : blue;
+            const Yuv& colour = row < frame.height / 4 ? green : column < frame.width / 2 ? red : blue;
             frame.data[0][row * frame.linesize[0] + column] = colour.y;
             if (row % 2 == 0 && column % 2 == 0) {
                 frame.data[1][row / 2 * frame.linesize[1] + column / 2] = colour.u;

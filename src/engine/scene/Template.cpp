@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/io/DataNode.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +21,10 @@ std::map<std::string, Template::Builder, std::less<>>& Builders() {
 
 void Template::Register(std::string name, Builder build) {
     Builders()[std::move(name)] = std::move(build);
+}
+
+bool Template::Exists() const {
+    return Builders().contains(name) || Resources::FindPath(name).has_value();
 }
 
 SceneObject& Template::Instantiate(SceneObject* parent) const {

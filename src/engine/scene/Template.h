@@ -23,6 +23,9 @@ public:
     const std::string& Name() const { return name; }
     explicit operator bool() const { return !name.empty(); }
 
+    // A registered builder or a layout file among the resources, so that Instantiate can make it.
+    bool Exists() const;
+
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;
 
     // Its components are created with the object already at that place in the world.

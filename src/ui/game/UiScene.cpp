@@ -19,15 +19,23 @@
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/screens/UISelectionScreen.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensPopup.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
+#include "ui/game/widgets/UIAtlasMain.h"
+#include "ui/game/widgets/UICar.h"
+#include "ui/game/widgets/UICarParameter.h"
+#include "ui/game/widgets/UICarSelectController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UILevel.h"
 #include "ui/game/widgets/UILevelResult.h"
+#include "ui/game/widgets/UILevelSelectController.h"
 #include "ui/game/widgets/UIUpgradeButton.h"
 #include "ui/game/widgets/UIUpgradesController.h"
 #include "ui/game/widgets/UIVirtualCurrency.h"
+#include "ui/game/widgets/UIWorldSeparator.h"
 
 namespace Pelmora {
 
@@ -42,6 +50,10 @@ void RegisterUiScene() {
                              UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
                              UIPopupLanguageSelection, UITweensLanguageSelection, UIPopupWelcomeBack,
                              UITweensWelcomeBack>();
+    // World and car selection.
+    ComponentTypes::Register<UIScreenWorldSelect, UITweensWorldSelect, UIScreenCarSelect, UITweensCarSelect,
+                             UILevelSelectController, UIWorldSeparator, UILevel, UICarSelectController, UICar,
+                             UICarParameter, UIAtlasMain>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();

@@ -60,6 +60,7 @@ TEST_F(VideoPlayerTest, DecodesARealClipIntoTheTextureScaledAndEndsOnceAtItsEnd)
     EXPECT_LT(left[2], 60);
     EXPECT_LT(right[0], 60);
     EXPECT_GT(right[2], 200);
+    EXPECT_GT(At(*player.targetTexture, side / 2, 2)[1], 200) << "the top rows come first, as in the file";
     EXPECT_EQ(ends, 0) << "half a second of video does not end at its first frame";
     ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 10));
     EXPECT_FALSE(player.IsPlaying());

@@ -70,7 +70,7 @@ TEST_F(EmbeddedSquareTest, PlaysEachCreativeInTurnReportsItAndFollowsATap) {
     player.ShowAd();
     ASSERT_TRUE(Visible(player));
     ASSERT_TRUE(RunUntil([&] { return image->texture->Pixels()[3] != 0; }, 10)) << "a frame of the clip was drawn";
-    EXPECT_GT(image->texture->Pixels()[0], 200) << "the clip's left half is red";
+    EXPECT_GT(image->texture->Pixels()[(48 * 64 + 8) * 4], 200) << "the clip's lower left is red";
     ASSERT_TRUE(RunUntil([&] { return Impressions().size() >= 2; }, 10));
     EXPECT_EQ(Impressions()[0], "com.game.a");
     EXPECT_EQ(Impressions()[1], "com.game.b") << "the next creative plays when a video ends";

@@ -9,6 +9,7 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenResult.h"
+#include "ui/game/screens/UISelectionScreen.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/toolkit/PanelContracts.h"
 
@@ -143,6 +144,9 @@ TEST_F(GameScreenTest, ASkipReturnsToTheMenuAndCountsTowardsTheNextInterstitial)
 
 TEST_F(GameScreenTest, TheMenuStaysWhenTheScreenItWouldOpenIsMissing) {
     Boot();
+    // A layout without the car screen.
+    Panels::carSelect->Object().Destroy();
+    RunFrames();
     ASSERT_EQ(Panels::ScreenPanelOf(TamblinUi::Screen::CarSelect), nullptr);
     Tap(Screen().buttonCarSelect->Object());
     RunSeconds(1);
