@@ -15,6 +15,7 @@
 #include "ui/game/popups/UIPopupPlayerPersonalization.h"
 #include "ui/game/popups/UIPopupSelections.h"
 #include "ui/game/popups/UIPopupSettings.h"
+#include "ui/game/popups/UIPopupWelcomeBack.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
@@ -47,7 +48,8 @@ void RegisterUiScene() {
     ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,
                              UIPopupSettings, UITweensSettings, UIPopupPlayerPersonalization,
                              UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
-                             UIPopupLanguageSelection, UITweensLanguageSelection>();
+                             UIPopupLanguageSelection, UITweensLanguageSelection, UIPopupWelcomeBack,
+                             UITweensWelcomeBack>();
     // World and car selection.
     ComponentTypes::Register<UIScreenWorldSelect, UITweensWorldSelect, UIScreenCarSelect, UITweensCarSelect,
                              UILevelSelectController, UIWorldSeparator, UILevel, UICarSelectController, UICar,
