@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(WorldPicturesTest, EachWorldIsDrawnFromBehindTheCarsAndFromTheSide) {
-    for (const char* scene : {"Level1", "Level5", "Level7", "BonusWorld1"}) {
+    for (const char* scene : {"Level1", "Level5", "Level6", "Level7", "Level8", "BonusWorld1"}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(Scenes::Load(scene));
         RunFrames(2);

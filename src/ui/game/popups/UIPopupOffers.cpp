@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view interstitialPlacement = "MENU";
 constexpr const char* gameRateCalledKey = "ppGameRateCalled";
-// The store's price is not known on a desktop; the button shows this instead.
-constexpr const char* pricePlaceholder = "...";
+// What the price button shows while the store has given no price.
+constexpr const char* pricePlaceholder = "Loading";
 
 }  // namespace
 
