@@ -29,6 +29,7 @@
 #include "ui/game/widgets/UICarParameter.h"
 #include "ui/game/widgets/UICarSelectController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UIFlagSelection.h"
 #include "ui/game/widgets/UILevel.h"
 #include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UILevelSelectController.h"
@@ -53,7 +54,7 @@ void RegisterUiScene() {
     // World and car selection.
     ComponentTypes::Register<UIScreenWorldSelect, UITweensWorldSelect, UIScreenCarSelect, UITweensCarSelect,
                              UILevelSelectController, UIWorldSeparator, UILevel, UICarSelectController, UICar,
-                             UICarParameter, UIAtlasMain>();
+                             UICarParameter, UIAtlasMain, UIFlag, UIFlagSelectController, UILanguageSelectController>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();
