@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "scenes/cars/CarModel.h"
 #include "scenes/course/CourseFile.h"
 #include "support/EngineTest.h"
+#include "ui/game/tutorial/TutorialTriggerStep.h"
 
 namespace Pelmora {
 namespace {
@@ -128,6 +132,25 @@ TEST_F(LevelSceneTest, EveryLevelHoldsTheVolumesAndPointsOfARun) {
     }
 }
 
+TEST_F(LevelSceneTest, TheFirstLevelAsksForItsTutorialStepsInTheOrderTheyComeOnTheRoad) {
+    using Tutorial::TutorialStep;
+    Load("Level1");
+    std::vector<std::pair<float, TutorialStep>> steps;
+    for (const auto& volume : Scenes::Find("Triggers")->Children()) {
+        if (volume->tag != "Tutorial") continue;
+        const auto* trigger = volume->Find<Tutorial::TutorialTriggerStep>();
+        ASSERT_NE(trigger, nullptr);
+        steps.emplace_back(volume->GetTransform().Position().z, trigger->stepToExecute);
+    }
+    std::sort(steps.begin(), steps.end());
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].second, TutorialStep::ReleaseFinger);
+    EXPECT_EQ(steps[1].second, TutorialStep::Dive);
+    EXPECT_EQ(steps[2].second, TutorialStep::Fly);
+    EXPECT_LT(steps[1].first, At("QTE").z) << "the dive is taught before it is graded";
+    EXPECT_GT(steps[2].first, At("FinalJump").z) << "flying is taught on the ramp, where the boost takes over";
+}
+
 // A car placed at the player's start stands on the road on four wheels, and one that lands on the final ground comes
 // to rest within a few seconds.
 TEST_F(LevelSceneTest, CarsStandOnTheRoadAndComeToRestOnTheFinalGround) {
@@ -168,6 +191,7 @@ TEST_F(LevelSceneTest, AMistakeInALevelOrCarFileIsReportedWithTheFileAndThePlace
     } cases[] = {
         {"tests/scenes/UnknownMark.json", "\"crest9\" marks no place of the course", level},
         {"tests/scenes/DiveWithoutPoint.json", "needs its \"perfectDive\" point", level},
+        {"tests/scenes/UnknownTutorialStep.json", "names no tutorial step", level},
         {"tests/scenes/ShortGround.json", "at least 100 m past the finish", level},
         {"tests/scenes/UnknownWorld.json", "\"Atlantis\" is no world that is built", level},
         {"tests/scenes/FallingMultipliers.json", "the multipliers rise along the course", level},

@@ -5,6 +5,7 @@
 #include "playtest/DiveWindow.h"
 #include "playtest/GameState.h"
 #include "playtest/Session.h"
+#include "ui/game/tutorial/TutorialManager.h"
 
 namespace Pelmora::Playtest {
 
@@ -15,6 +16,13 @@ constexpr double driveSeconds = 180;  // of the virtual clock, before a run coun
 constexpr float perfectPressFill = 0.92f;
 
 enum class Style { Skilled, Hold, Idle };
+
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+TutorialStep TutorialStepShown() {
+    return TutorialManager::instance ? TutorialManager::instance->currentTutorialStep : TutorialStep::None;
+}
 
 Style StyleNamed(const std::vector<std::string>& arguments) {
     if (arguments.size() == 1) {
@@ -38,6 +46,15 @@ void Session::Drive(const std::vector<std::string>& arguments) {
     const bool ended = RunUntil(driveSeconds, [&] {
         if (ResultStands() || (leftMenu && MenuStandsIdle())) return true;
         leftMenu |= !MenuStandsIdle();
+        // A tutorial step waits for its own touch: the finger lifted for "release", a fresh press for the others.
+        if (const TutorialStep step = TutorialStepShown(); step != TutorialStep::None && style != Style::Idle) {
+            if (fingerDown) {
+                LiftFinger();
+            } else if (step != TutorialStep::ReleaseFinger) {
+                PutFingerDown(Course());
+            }
+            return false;
+        }
         // The skilled player lets go as the ring comes up and presses again at its perfect point, then holds on to
         // boost; the others hold from start to end, or never touch.
         bool hold = style != Style::Idle;

@@ -6,6 +6,8 @@
 #include "sdk/game/Analytics.h"
 #include "ui/game/overlays/UIOverlayLoading.h"
 #include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/tutorial/TutorialManager.h"
+#include "ui/game/tutorial/TutorialTriggerStep.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/toolkit/Panels.h"
@@ -107,7 +109,11 @@ void CameraShakeBoost() {
     if (FollowTarget::instance) FollowTarget::instance->ShakeCameraBoost();
 }
 
-void ExecuteTutorial(SceneObject&) {}
+void ExecuteTutorial(SceneObject& trigger) {
+    const auto* step = trigger.Find<Tutorial::TutorialTriggerStep>();
+    if (step && Tutorial::TutorialManager::instance)
+        Tutorial::TutorialManager::instance->ExecuteTutorial(step->stepToExecute);
+}
 
 void StartSdk() {}
 void StartPurchasing() {}

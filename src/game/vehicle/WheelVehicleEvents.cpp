@@ -59,6 +59,8 @@ void WheelVehicle::OnTriggerEnter(Collider& other) {
     } else if (tag == "LandAssist") {
         enabledLandAssist = true;
     } else if (tag == "Tutorial") {
+        // A rival ahead must not take the player's step away.
+        if (!isPlayer) return;
         RunLinks::ExecuteTutorial(other.Object());
         other.Object().SetActive(false);
     }

@@ -5,6 +5,8 @@
 
 #include "scenes/course/WorldLook.h"
 
+#include "engine/core/EnumNames.h"
+
 namespace Pelmora {
 
 namespace {
@@ -30,7 +32,7 @@ CourseSegment ReadSegment(const DataNode& node) {
 }
 
 TriggerPlacement ReadTrigger(const DataNode& node, const std::vector<std::string>& marks) {
-    node.AllowOnly({"tag", "at", "offset", "perfectDive"});
+    node.AllowOnly({"tag", "at", "offset", "perfectDive", "step"});
     TriggerPlacement trigger;
     trigger.tag = node["tag"].As<std::string>();
     trigger.mark = node["at"].As<std::string>();
@@ -40,6 +42,11 @@ TriggerPlacement ReadTrigger(const DataNode& node, const std::vector<std::string
     trigger.offset = node.Get("offset", 0.0f);
     if (const auto perfect = node.Find("perfectDive")) trigger.perfectDive = perfect->As<float>();
     if (trigger.tag == "QTE" && !trigger.perfectDive) node.Fail("the dive window needs its \"perfectDive\" point");
+    if (trigger.tag == "Tutorial") {
+        const auto step = EnumFromName<Tutorial::TutorialStep>(node["step"].As<std::string>());
+        if (!step || *step == Tutorial::TutorialStep::None) node["step"].Fail("names no tutorial step");
+        trigger.step = step.value_or(Tutorial::TutorialStep::None);
+    }
     return trigger;
 }
 

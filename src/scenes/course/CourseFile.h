@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/io/DataNode.h"
 #include "engine/render/Environment.h"
+#include "ui/game/tutorial/TutorialStep.h"
 
 namespace Pelmora {
 
@@ -25,6 +26,7 @@ struct TriggerPlacement {
     std::string mark;
     float offset = 0;                  // m along the road past the mark; negative before it
     std::optional<float> perfectDive;  // for the dive window: m past the mark of its perfect point
+    Tutorial::TutorialStep step = Tutorial::TutorialStep::None;  // for a tutorial volume: the step it asks for
 };
 
 struct SceneryChoice {

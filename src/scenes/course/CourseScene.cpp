@@ -15,6 +15,7 @@
 #include "scenes/course/RoadMesh.h"
 #include "scenes/course/WorldLook.h"
 #include "scenes/shapes/Finishes.h"
+#include "ui/game/tutorial/TutorialTriggerStep.h"
 
 namespace Pelmora {
 
@@ -60,13 +61,14 @@ SceneObject& Point(const std::string& name, Vec3 position, SceneObject* parent =
     return point;
 }
 
-void AddTrigger(const std::string& tag, Vec3 at, float width, SceneObject& parent) {
+SceneObject& AddTrigger(const std::string& tag, Vec3 at, float width, SceneObject& parent) {
     SceneObject& volume = Point(tag, at, &parent);
     volume.tag = tag;
     auto& box = volume.Add<BoxCollider>();
     box.SetTrigger(true);
     box.SetSize({width, triggerBelow + triggerAbove, triggerDepth});
     box.SetCenter({0, (triggerAbove - triggerBelow) * 0.5f, 0});
+    return volume;
 }
 
 void AddSun(const CourseDescription& course, SceneObject& scene) {
@@ -156,7 +158,8 @@ SceneObject& BuildCourse(int level, const std::string& resource) {
     for (const TriggerPlacement& trigger : course.triggers) {
         const float distance = profile.MarkDistance(trigger.mark) + trigger.offset;
         const auto at = profile.At(distance);
-        AddTrigger(trigger.tag, {0, at.y, at.z}, triggerWidth, triggers);
+        SceneObject& volume = AddTrigger(trigger.tag, {0, at.y, at.z}, triggerWidth, triggers);
+        if (trigger.tag == "Tutorial") volume.Add<Tutorial::TutorialTriggerStep>().stepToExecute = trigger.step;
         if (trigger.perfectDive) {
             const auto perfect = profile.At(profile.MarkDistance(trigger.mark) + *trigger.perfectDive);
             Point("PerfectDivePoint", {0, perfect.y, perfect.z}, &scene);

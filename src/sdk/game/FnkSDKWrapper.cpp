@@ -24,6 +24,15 @@ bool FnkSDKWrapper::IsInReview() {
     return RemoteParameters::GetParameter("REVIEW_MODE", false);
 }
 
+bool FnkSDKWrapper::IsVideoAvailable(VideoVariant /*variant*/) {
+    return false;
+}
+
+void FnkSDKWrapper::WatchVideo(std::function<void(bool)> /*callback*/, VideoVariant /*variant*/,
+                               std::function<void()> /*videoStartCallback*/) {
+    // Without a started SDK there is no video to show and no outcome to report.
+}
+
 bool FnkSDKWrapper::IsInterstitialAvailable(const std::string& /*placement*/) {
     return false;
 }

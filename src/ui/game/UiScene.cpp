@@ -20,14 +20,20 @@
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/screens/UISelectionScreen.h"
+#include "ui/game/tutorial/TutorialManager.h"
+#include "ui/game/tutorial/TutorialTriggerStep.h"
+#include "ui/game/tutorial/UITutorial.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UITweensPopup.h"
 #include "ui/game/tweens/UITweensResult.h"
 #include "ui/game/widgets/LocalizedText.h"
 #include "ui/game/widgets/UIAtlasMain.h"
+#include "ui/game/widgets/UIBonusGaugeController.h"
+#include "ui/game/widgets/UIBonusGaugeFillZone.h"
 #include "ui/game/widgets/UICar.h"
 #include "ui/game/widgets/UICarParameter.h"
 #include "ui/game/widgets/UICarSelectController.h"
+#include "ui/game/widgets/UIDebugController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/game/widgets/UIFlagSelection.h"
 #include "ui/game/widgets/UILevel.h"
@@ -43,7 +49,8 @@ namespace Pelmora {
 void RegisterUiScene() {
     ComponentTypes::Register<UIScreenIntro, UIScreenGame, UITweensGame, UIScreenResult, UITweensResult,
                              UIVirtualCurrency, UIUpgradesController, UIUpgradeButton, UIDistanceCounter, UILevelResult,
-                             LocalizedText>();
+                             UIBonusGaugeController, UIBonusGaugeFillZone, UIDebugController, Tutorial::TutorialManager,
+                             UITutorial, Tutorial::TutorialTriggerStep, LocalizedText>();
     ComponentTypes::Register<UIOverlayFader, UIOverlayTransition, UIOverlayLoading, UILoadingDotsController,
                              UILoadingDot>();
     ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,

@@ -1,5 +1,6 @@
 #include "ui/toolkit/Panels.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/Fields.h"
 #include "ui/toolkit/PanelContracts.h"
 #include "ui/toolkit/PanelsManager.h"
@@ -79,6 +80,8 @@ void Panels::OnCreate() {
           &_overlayFader, &_overlayTransition, &_debugController, &_uiTutorial}) {
         SetActive(*hidden, false);
     }
+    // The developer menu is for a game started with --developer alone.
+    if (Runtime::Current().Options().developer) SetActive(_debugController, true);
 }
 
 void Panels::OnFirstFrame() {

@@ -16,6 +16,7 @@
 #include "game/settings/SaveDataManager.h"
 #include "ui/game/ScriptLocalization.h"
 #include "ui/game/tweens/UITweensResult.h"
+#include "ui/game/widgets/UIBonusGaugeController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
 #include "ui/toolkit/Extensions.h"
 #include "ui/toolkit/Panels.h"
@@ -106,17 +107,28 @@ void UIScreenResult::SetData() {
     textBestJumpRecordDistance->SetText(
         distance && bestJump != 0 ? distance->GetJumpDistanceInMetersOnly(bestJump, level) : std::string());
     if (bonusGauge) bonusGauge->SetActive(IsGaugeOn());
+    if (UIBonusGaugeController* gauge = Gauge()) gauge->SetVcBonus(TotalCoins());
 }
 
 void UIScreenResult::AnimateInFinished() {
     PanelsManager& navigator = PanelsManager::Instance();
     navigator.SetCurrentPanelData(TamblinUi::ViewType::Screen, TamblinUi::Screen::Result);
     navigator.ScreenAnimateInFinished();
+    if (UIBonusGaugeController* gauge = Gauge()) gauge->StartBonusGauge();
+}
+
+UIBonusGaugeController* UIScreenResult::Gauge() const {
+    return IsGaugeOn() ? bonusGauge->Find<UIBonusGaugeController>() : nullptr;
+}
+
+bool UIScreenResult::TakePayout() {
+    if (paid) return false;
+    paid = true;
+    return true;
 }
 
 void UIScreenResult::StandardContinue() {
-    if (paid) return;
-    paid = true;
+    if (!TakePayout()) return;
     if (Panels::touchBlocker) Panels::touchBlocker->Enable(true);
     if (!VirtualCurrencyManager::instance) {
         ContinueGame(false);

@@ -9,6 +9,7 @@ class Button;
 class SceneObject;
 class Slider;
 class Text;
+class UIBonusGaugeController;
 class UITweensResult;
 
 // The result of a run: the place, the level, the coins earned counted up, the share of the jump and the best jump.
@@ -46,6 +47,8 @@ public:
     void AnimateInFinished();
     void AnimateOutFinished();
 
+    // Claims this showing's single payout for the caller: false when the standard continue or the bonus has it.
+    bool TakePayout();
     // Pays the coins of this result and continues.
     void StandardContinue();
     // Paces the interstitials, resets the level and returns to the game screen.
@@ -64,6 +67,7 @@ protected:
 
 private:
     void SetData();
+    UIBonusGaugeController* Gauge() const;
     void PaceInterstitials(bool onAdComplete);
 
     bool paid = false;       // this showing has paid its coins

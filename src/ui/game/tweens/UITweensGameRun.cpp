@@ -11,6 +11,7 @@
 #include "game/run/GameManager.h"
 #include "game/settings/ProjectConstants.h"
 #include "ui/game/screens/UIScreenGame.h"
+#include "ui/game/tutorial/TutorialManager.h"
 #include "ui/game/tweens/UITweensGame.h"
 #include "ui/game/tweens/UiTweens.h"
 #include "ui/toolkit/Panels.h"
@@ -66,6 +67,8 @@ void UITweensGame::StartCountdown() {
 void UITweensGame::CountdownGo() {
     textCountdown->SetText("GO!");
     if (panelController) panelController->GameActionStart();
+    if (Game() && Game()->currentSelectedLevel == 1 && Tutorial::TutorialManager::instance)
+        Tutorial::TutorialManager::instance->ExecuteTutorial(Tutorial::TutorialStep::AddSpeed);
     if (MainComponentsDisabled() || (Game() && Game()->onePlayer)) return;
     textCurrentPlace->SetObjectActive(true);
     UiTweens::Fade(*textCurrentPlace, 1, widgetIn).SetEase(Ease::InSine);
