@@ -85,8 +85,8 @@ void IronSourceProvider::Subscribe(Platform::IronSourceAgent& agent) {
     });
     agent.rewardedVideoClosed.Subscribe(this, &IronSourceProvider::OnVideoClosed);
     agent.rewardedVideoAvailabilityChanged.Subscribe(this, &IronSourceProvider::OnVideoAvailabilityChanged);
-    agent.rewardedVideoStarted.Subscribe(this, [this] { Log("VideoStartEvent"); });
-    agent.rewardedVideoEnded.Subscribe(this, [this] { Log("VideoEndEvent"); });
+    agent.rewardedVideoStarted.Subscribe(this, [] { Log("VideoStartEvent"); });
+    agent.rewardedVideoEnded.Subscribe(this, [] { Log("VideoEndEvent"); });
     agent.rewardedVideoShowFailed.Subscribe(this, [this] {
         Log("VideoFailEvent");
         OnVideoFailedToPlay();
@@ -97,7 +97,7 @@ void IronSourceProvider::Subscribe(Platform::IronSourceAgent& agent) {
     });
     agent.interstitialLoadFailed.Subscribe(this, &IronSourceProvider::OnInterstitialLoadFailed);
     agent.interstitialOpened.Subscribe(this, &IronSourceProvider::OnInterstitialOpened);
-    agent.interstitialShowSucceeded.Subscribe(this, [this] { Log("OnInterstitialAdShowSucceeded"); });
+    agent.interstitialShowSucceeded.Subscribe(this, [] { Log("OnInterstitialAdShowSucceeded"); });
     agent.interstitialClosed.Subscribe(this, [this] {
         Log("OnInterstitialAdClosed");
         OnInterstitialClosed();

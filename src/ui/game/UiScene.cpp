@@ -15,6 +15,7 @@
 #include "ui/game/popups/UIPopupPlayerPersonalization.h"
 #include "ui/game/popups/UIPopupSelections.h"
 #include "ui/game/popups/UIPopupSettings.h"
+#include "ui/game/popups/UIPopupWelcomeBack.h"
 #include "ui/game/screens/UIScreenGame.h"
 #include "ui/game/screens/UIScreenIntro.h"
 #include "ui/game/screens/UIScreenResult.h"
@@ -34,6 +35,7 @@
 #include "ui/game/widgets/UICarSelectController.h"
 #include "ui/game/widgets/UIDebugController.h"
 #include "ui/game/widgets/UIDistanceCounter.h"
+#include "ui/game/widgets/UIFlagSelection.h"
 #include "ui/game/widgets/UILevel.h"
 #include "ui/game/widgets/UILevelResult.h"
 #include "ui/game/widgets/UILevelSelectController.h"
@@ -54,11 +56,12 @@ void RegisterUiScene() {
     ComponentTypes::Register<UIPopupIapIncentiveAds, UITweensIapIncentiveAds, UIPopupRate, UITweensRate,
                              UIPopupSettings, UITweensSettings, UIPopupPlayerPersonalization,
                              UITweensPlayerPersonalization, UIPopupNationalitySelection, UITweensNationalitySelection,
-                             UIPopupLanguageSelection, UITweensLanguageSelection>();
+                             UIPopupLanguageSelection, UITweensLanguageSelection, UIPopupWelcomeBack,
+                             UITweensWelcomeBack>();
     // World and car selection.
     ComponentTypes::Register<UIScreenWorldSelect, UITweensWorldSelect, UIScreenCarSelect, UITweensCarSelect,
                              UILevelSelectController, UIWorldSeparator, UILevel, UICarSelectController, UICar,
-                             UICarParameter, UIAtlasMain>();
+                             UICarParameter, UIAtlasMain, UIFlag, UIFlagSelectController, UILanguageSelectController>();
     Scenes::Register(ProjectConstants::sceneNameUi, [] {
         // The icons that amounts show inline: index 0 the coin, 1 the video.
         InterfaceResources& resources = Runtime::Get<InterfaceSystem>().Resources();

@@ -1,8 +1,10 @@
 #include "ui/game/popups/PlayerPersonalizationRules.h"
 
+#include "engine/ui/Image.h"
 #include "game/settings/ProjectConstants.h"
 #include "game/settings/RemoteParameters.h"
 #include "game/settings/SaveDataManager.h"
+#include "ui/game/widgets/UIAtlasMain.h"
 
 namespace Pelmora::PlayerPersonalizationRules {
 
@@ -30,6 +32,10 @@ std::string StoredFlag() {
 
 void StoreFlag(const std::string& code) {
     SaveDataManager::SetString(flagKey, code);
+}
+
+void ShowFlag(Image& image, const std::string& code) {
+    if (UIAtlasMain::instance) image.sprite = UIAtlasMain::instance->GetFlagByTwoLetterCode(code);
 }
 
 }  // namespace Pelmora::PlayerPersonalizationRules

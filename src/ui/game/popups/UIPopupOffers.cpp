@@ -52,7 +52,8 @@ void UIPopupIapIncentiveAds::SetLocalizedIncentive() {
 }
 
 void UIPopupIapIncentiveAds::TryToBuyIapAds() {
-    // The purchase reports through its own handlers, which close this popup on success.
+    // The store is not part of the game yet, so there is nothing to buy: the offer stays open, as after a cancelled
+    // purchase.
 }
 
 void UIPopupIapIncentiveAds::DismissPopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "sdk/game/FnkSDKWrapper.h"
@@ -18,7 +19,7 @@ namespace Rules = PlayerPersonalizationRules;
 void UIPopupPlayerPersonalization::Bind(Fields& fields) {
     UIPopup::Bind(fields);
     PELMORA_BIND(fields, textHeaderNationality, textHeaderNickname, buttonChangeNationality, buttonContinue,
-                 buttonDismissPopup, inputFieldBackground, inputFieldChallengeNickname);
+                 buttonDismissPopup, imageFlag, inputFieldBackground, inputFieldChallengeNickname);
 }
 
 void UIPopupPlayerPersonalization::OnEnable() {
@@ -34,9 +35,16 @@ void UIPopupPlayerPersonalization::FillContent() {
     textHeaderNationality->SetObjectActive(changeFlag);
     buttonChangeNationality->SetObjectActive(changeFlag);
     // Each showing starts the flag again from the neutral one.
-    if (changeFlag) Rules::StoreFlag(Rules::neutralFlag);
+    if (changeFlag) {
+        Rules::StoreFlag(Rules::neutralFlag);
+        Rules::ShowFlag(*imageFlag, Rules::neutralFlag);
+    }
     PlayerNickname::ShowIn(*inputFieldChallengeNickname);
     inputFieldBackground->Setup(inputFieldChallengeNickname->GetText());
+}
+
+void UIPopupPlayerPersonalization::RefreshFlag() {
+    Rules::ShowFlag(*imageFlag, Rules::StoredFlag());
 }
 
 void UIPopupPlayerPersonalization::NicknameEditEnd(const std::string& text) {

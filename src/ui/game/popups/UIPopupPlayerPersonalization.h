@@ -7,6 +7,7 @@
 namespace Pelmora {
 
 class Button;
+class Image;
 class InputField;
 class Text;
 namespace TamblinUi {
@@ -19,6 +20,7 @@ class UIPopupPlayerPersonalization : public UIPopup {
 public:
     Ref<Text> textHeaderNationality, textHeaderNickname;
     Ref<Button> buttonChangeNationality, buttonContinue, buttonDismissPopup;
+    Ref<Image> imageFlag;
     Ref<TamblinUi::UIInputFieldBackground> inputFieldBackground;
     Ref<InputField> inputFieldChallengeNickname;
     bool forceNicknameSetup = false;
@@ -26,6 +28,8 @@ public:
     void Bind(Fields& fields) override;
     void AnimateOutFinished() override;
 
+    // Shows the stored flag; the flag grid calls it after a choice.
+    void RefreshFlag();
     void NicknameEditEnd(const std::string& text);
     void TryToForceNicknameSetup();
     void GoToChangeNationality();

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/settings/RemoteParameters.h"
@@ -21,7 +22,7 @@ using TamblinUi::Popup;
 void UIPopupSettings::Bind(Fields& fields) {
     UIPopup::Bind(fields);
     PELMORA_BIND(fields, buttonBack, buttonSound, buttonChangeNationality, buttonChangeLanguage, iconSoundOn,
-                 iconSoundOff, textHeaderNationality, textHeaderNickname, textCurrentLanguageIsoCode,
+                 iconSoundOff, textHeaderNationality, textHeaderNickname, textCurrentLanguageIsoCode, imageFlag,
                  inputFieldBackground, inputFieldChallengeNickname);
     PELMORA_BIND_OPTIONAL(fields, buttonRestorePurchases);
 }
@@ -43,6 +44,7 @@ void UIPopupSettings::FillContent() {
     const bool changeFlag = personalization && PlayerPersonalizationRules::AllowToChangeFlag();
     textHeaderNationality->SetObjectActive(changeFlag);
     buttonChangeNationality->SetObjectActive(changeFlag);
+    if (changeFlag) RefreshFlag();
     textHeaderNickname->SetObjectActive(personalization);
     inputFieldChallengeNickname->SetObjectActive(personalization);
     if (!personalization) return;
@@ -53,6 +55,10 @@ void UIPopupSettings::FillContent() {
 void UIPopupSettings::RefreshTranslations() {
     textCurrentLanguageIsoCode->SetText(Localization::CurrentLanguageCode());
     inputFieldBackground->Setup(inputFieldChallengeNickname->GetText());
+}
+
+void UIPopupSettings::RefreshFlag() {
+    PlayerPersonalizationRules::ShowFlag(*imageFlag, PlayerPersonalizationRules::StoredFlag());
 }
 
 void UIPopupSettings::SetupSoundButton() {

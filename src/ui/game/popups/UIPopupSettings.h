@@ -7,6 +7,7 @@
 namespace Pelmora {
 
 class Button;
+class Image;
 class InputField;
 class SceneObject;
 class Text;
@@ -21,12 +22,15 @@ public:
     Ref<Button> buttonBack, buttonSound, buttonChangeNationality, buttonRestorePurchases, buttonChangeLanguage;
     Ref<SceneObject> iconSoundOn, iconSoundOff;
     Ref<Text> textHeaderNationality, textHeaderNickname, textCurrentLanguageIsoCode;
+    Ref<Image> imageFlag;
     Ref<TamblinUi::UIInputFieldBackground> inputFieldBackground;
     Ref<InputField> inputFieldChallengeNickname;
 
     void Bind(Fields& fields) override;
 
     void RefreshTranslations();
+    // Shows the stored flag; the flag grid calls it after a choice.
+    void RefreshFlag();
     void SetupSoundButton();
     void ToggleSound();
     void NicknameEditEnd(const std::string& text);

@@ -59,7 +59,6 @@ protected:
     UITweensPopupStandard() : UITweensPopup(1379, 59) {}
 };
 
-class UITweensFreeCar : public UITweensPopupStandard {};
 class UITweensIapIncentiveAds : public UITweensPopupStandard {};
 class UITweensRate : public UITweensPopupStandard {};
 class UITweensPlayerPersonalization : public UITweensPopupStandard {};

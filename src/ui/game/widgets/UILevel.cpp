@@ -1,11 +1,13 @@
 #include "ui/game/widgets/UILevel.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Text.h"
 #include "game/run/DistanceCounter.h"
 #include "game/run/GameManager.h"
@@ -77,6 +79,8 @@ void UILevel::SetCover(int idWorld, Color coverTint) {
     SharedSprite cover;
     if (UIAtlasMain::instance)
         cover = UIAtlasMain::Find(UIAtlasMain::instance->atlasUiLevelCovers, Format("world{}_level{}", world, level));
+    // Without a picture of the level, the picture of its world's skyline.
+    if (!cover) cover = Runtime::Get<InterfaceSystem>().Resources().FindSprite(Format("ui/covers/world{}.svg", world));
     imageCoverLevel->sprite = cover;
     imageCoverLevel->color = cover ? Colors::white : coverTint;
 }

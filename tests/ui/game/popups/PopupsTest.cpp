@@ -19,6 +19,8 @@
 #include "ui/game/popups/UIPopupPlayerPersonalization.h"
 #include "ui/game/popups/UIPopupSelections.h"
 #include "ui/game/popups/UIPopupSettings.h"
+#include "ui/game/popups/UIPopupWelcomeBack.h"
+#include "ui/game/screens/UIScreenResult.h"
 #include "ui/game/tweens/UITweensPopup.h"
 #include "ui/toolkit/Panels.h"
 #include "ui/toolkit/UINotificationController.h"
@@ -90,6 +92,9 @@ TEST_F(PopupsTest, EachPopupClosesByItsButtonAndByTheBackKeyWhereAllowed) {
 }
 
 TEST_F(PopupsTest, TheNoAdsBackgroundClosesTheOfferAndTwoQuickTapsCloseOnce) {
+    // The result screen asks for an interstitial after the offer; with none ready its count stays.
+    Panels::iapIncentiveAds->showInterstitalOnClose = true;
+    const int withoutAds = Panels::result->closeResultWithoutAds;
     Open(Popup::IapIncentiveAds);
     // The dimmed background, above the content.
     InputFeed::PointerDown({270, 40});
@@ -97,6 +102,8 @@ TEST_F(PopupsTest, TheNoAdsBackgroundClosesTheOfferAndTwoQuickTapsCloseOnce) {
     InputFeed::PointerUp({270, 40});
     RunSeconds(settle);
     EXPECT_EQ(Navigator().currentPopup, Popup::None);
+    EXPECT_FALSE(Panels::iapIncentiveAds->showInterstitalOnClose);
+    EXPECT_EQ(Panels::result->closeResultWithoutAds, withoutAds);
 
     Open(Popup::Settings);
     Open(Popup::LanguageSelection);
@@ -214,6 +221,25 @@ TEST_F(PopupsTest, EveryEntryStartsHiddenAndAnInstantEntryReportsAtOnce) {
     Panels::rate->AnimateIn(true);
     EXPECT_EQ(Navigator().currentPopup, Popup::Rate);
     EXPECT_FLOAT_EQ(tweens.containerContent->AnchoredPosition().y, 59);
+}
+
+TEST_F(PopupsTest, TheWelcomeBackClaimArrivesLateAndCloses) {
+    // Nothing opens it, so it is reached below the popups' canvas.
+    const auto found = Scenes::Find("Canvas - Popups")->FindAllInChildren<UIPopupWelcomeBack>();
+    ASSERT_EQ(found.size(), 1u);
+    UIPopupWelcomeBack& welcome = *found.front();
+    SceneObject* object = &welcome.Object();
+    welcome.AnimateIn(false);
+    welcome.DelayedShow(0.5f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(welcome.buttonClaim->Object().IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(welcome.buttonClaim->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(welcome.buttonClaim->Object().GetTransform().LocalScale().x, 1);
+    Tap(welcome.buttonClaim->Object());
+    RunSeconds(settle);
+    EXPECT_FALSE(welcome.adSuccess);
+    EXPECT_FALSE(object->IsActiveSelf());
 }
 
 TEST_F(PopupsTest, OpeningEachPopupFiftyTimesLeavesNothingBehind) {
