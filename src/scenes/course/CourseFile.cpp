@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "scenes/course/WorldLook.h"
-
 #include "engine/core/EnumNames.h"
+#include "scenes/course/WorldLook.h"
 
 namespace Pelmora {
 
