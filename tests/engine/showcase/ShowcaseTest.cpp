@@ -147,11 +147,7 @@ protected:
         canvasObject.Add<Canvas>();
 
         SceneObject& panel = Rect("Panel", canvasObject, {0, 860}, {1300, 620});
-        Image& back = panel.Add<Image>();
-        back.color = navy.WithAlpha(0.92f);
-        back.cornerRadius = 70;
-        back.borderWidth = 10;
-        back.borderColor = Colors::white;
+        RoundedWithBorder(panel, navy.WithAlpha(0.92f), 70, 10);
 
         auto& title = Rect("Title", panel, {0, 175}, {1240, 230}).Add<Text>();
         title.SetText("Ready? <color=#FFC400>Готовы?</color> مستعد؟");
@@ -187,17 +183,22 @@ protected:
         scroll->horizontal = false;
 
         SceneObject& buttonObject = Rect("Play", canvasObject, {0, -900}, {700, 220});
-        Image& face = buttonObject.Add<Image>();
-        face.color = orange;
-        face.cornerRadius = 110;
-        face.borderWidth = 8;
-        face.borderColor = Colors::white;
+        RoundedWithBorder(buttonObject, orange, 110, 8);
         auto& label = Rect("Label", buttonObject, {0, 0}, {650, 200}).Add<Text>();
         label.SetText("PLAY");
         label.settings.fontSize = 120;
         label.outlineWidth = 0.15f;
         buttonObject.Add<Button>().onClick.Subscribe([this] { ++clicks; });
         Tweens::Scale(buttonObject.GetTransform(), 1.08f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    }
+
+    // A filled rectangle with rounded corners and a white border, in canvas units.
+    static void RoundedWithBorder(SceneObject& object, Color fill, float radius, float border) {
+        Image& image = object.Add<Image>();
+        image.color = fill;
+        image.cornerRadius = radius;
+        image.borderWidth = border;
+        image.borderColor = Colors::white;
     }
 
     static SceneObject& Rect(const std::string& name, SceneObject& parent, Vec2 center, Vec2 size) {
